@@ -1,0 +1,50 @@
+// Palette lookups for system colours, contrast for text, and font height conventions.
+#include "QtConvert.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPalette>
+#include <cmath>
+
+QColor ToQColor(TColor color) {
+    if (!IsSystemColor(color)) return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+    const QPalette palette = QGuiApplication::palette();
+    switch (color) {
+    case clBtnFace:
+        return palette.color(QPalette::Button);
+    case clWindowText:
+    default:
+        return palette.color(QPalette::WindowText);
+    }
+}
+
+namespace {
+
+double Luminance(const QColor& c) {
+    return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF();
+}
+
+} // namespace
+
+QColor ReadableTextColor(TColor text, TColor background) {
+    const QColor fore = ToQColor(text);
+    const QColor back = ToQColor(background);
+    const double backLuminance = Luminance(back);
+    if (std::abs(Luminance(fore) - backLuminance) >= 0.4) return fore;
+    return backLuminance > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QFont ToQFont(const TFont& font) {
+    QFont q(ToQString(font.Name));
+    q.setBold(font.Style & fsBold);
+    q.setItalic(font.Style & fsItalic);
+    if (font.Height < 0) {
+        q.setPixelSize(-font.Height);
+    } else if (font.Height > 0) {
+        // A cell height includes the leading above the characters: scale the em to fit it.
+        q.setPixelSize(font.Height);
+        const int cell = QFontMetrics(q).height();
+        if (cell > 0) q.setPixelSize(std::max(1, font.Height * font.Height / cell));
+    }
+    return q;
+}

@@ -1,0 +1,23 @@
+// Conversions from the layer's colours and fonts to Qt's; used only inside the platform layer.
+#pragma once
+
+#include "Graphics.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+// Resolves system colours from the application palette.
+QColor ToQColor(TColor color);
+
+// The text colour to draw on a given background: the colour itself, or black or white where
+// the resolved colour would be hard to read there (a dark desktop theme's light window text
+// on the figure's white or the memo's yellow).
+QColor ReadableTextColor(TColor text, TColor background);
+
+// Negative heights are character heights in pixels, positive ones cell heights; fonts missing
+// on this machine are replaced by fontconfig's match.
+QFont ToQFont(const TFont& font);
+
+inline QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+inline std::string ToStdString(const QString& s) { return s.toStdString(); }

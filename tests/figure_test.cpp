@@ -1,0 +1,158 @@
+// The ring figure: its calls at the design size, its geometry, and the pixels it paints.
+#include "Bitmap.h"
+#include "Board.h"
+#include "DrawPuzzle.h"
+#include "RecordingCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+void SetLabels(const std::string& s) { std::copy(s.begin(), s.end(), RegionLabels.begin()); }
+
+struct Labelled : ::testing::Test {
+    void SetUp() override { SetLabels("ABCDEFGHI"); }
+    void TearDown() override { SetLabels("ABCDEFGHI"); }
+};
+
+using FigureCalls = Labelled;
+using FigurePixels = Labelled;
+
+constexpr int W = 473, H = 241, R = 70;
+const TPoint kCentres[] = {{78, 80}, {157, 160}, {236, 80}, {315, 160}, {394, 80}};
+const TColor kColours[] = {clBlue, clYellow, clBlack, clGreen, clRed};
+
+// The two points where neighbouring circles of radius R cross: upper first.
+std::pair<TPoint, TPoint> Crossings(TPoint a, TPoint b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, d = std::hypot(dx, dy);
+    const double along = d / 2, across = std::sqrt(R * R - along * along);
+    const double mx = a.x + dx * along / d, my = a.y + dy * along / d;
+    const TPoint p{int(std::lround(mx - dy * across / d)), int(std::lround(my + dx * across / d))};
+    const TPoint q{int(std::lround(mx + dy * across / d)), int(std::lround(my - dx * across / d))};
+    return p.y < q.y ? std::pair{p, q} : std::pair{q, p};
+}
+
+} // namespace
+
+TEST_F(FigureCalls, DesignSizeDrawsTheExactFigure) {
+    RecordingCanvas canvas(W, H);
+    DrawPuzzle(canvas);
+    const std::vector<std::string> expected = {
+        "FillRect solid ffffff 0 0 473 241",
+        "Ellipse ff0000 8 clear 8 10 148 150",
+        "TextOut clear bold 80000008 73 75 'A'",
+        "Ellipse ffff 8 clear 87 90 227 230",
+        "TextOut clear bold 80000008 112 115 'B'",
+        "TextOut clear bold 80000008 152 155 'C'",
+        "Ellipse 0 8 clear 166 10 306 150",
+        "TextOut clear bold 80000008 191 115 'D'",
+        "TextOut clear bold 80000008 231 75 'E'",
+        "Ellipse 8000 8 clear 245 90 385 230",
+        "TextOut clear bold 80000008 270 115 'F'",
+        "TextOut clear bold 80000008 310 155 'G'",
+        "Ellipse ff 8 clear 324 10 464 150",
+        "TextOut clear bold 80000008 349 115 'H'",
+        "TextOut clear bold 80000008 389 75 'I'",
+        "Arc 8000 8 245 90 385 230 385 125 315 90",
+        "Arc 0 8 166 10 306 150 306 115 306 45",
+        "Arc ffff 8 87 90 227 230 227 125 157 90",
+        "Arc ff0000 8 8 10 148 150 148 150 148 10",
+    };
+    EXPECT_EQ(canvas.log, expected);
+}
+
+TEST_F(FigureCalls, EachCentreIsTruncatedOnItsOwn) {
+    struct Case {
+        int w, h;
+        std::vector<int> xs;
+        int upper, lower;
+    };
+    // 473 / 6 = 78.83: multiplying first gives 157, not 2 * 78 = 156.
+    for (const Case& c : {Case{473, 241, {78, 157, 236, 315, 394}, 80, 160},
+                          Case{100, 50, {16, 33, 50, 66, 83}, 16, 33}}) {
+        RecordingCanvas canvas(c.w, c.h);
+        DrawPuzzle(canvas);
+        const int r = c.upper - 10;
+        for (int k = 0; k < 5; ++k) {
+            const int y = k % 2 ? c.lower : c.upper;
+            std::ostringstream box;
+            box << c.xs[k] - r << ' ' << y - r << ' ' << c.xs[k] + r << ' ' << y + r;
+            const std::string& call = canvas.log[std::vector<size_t>{1, 3, 6, 9, 12}[k]];
+            EXPECT_NE(call.find(box.str()), std::string::npos) << call << " vs " << box.str();
+        }
+    }
+}
+
+TEST_F(FigureCalls, DigitsStandWhereTheLettersStood) {
+    RecordingCanvas letters(W, H), digits(W, H);
+    DrawPuzzle(letters);
+    SetLabels("491382567");
+    DrawPuzzle(digits);
+    ASSERT_EQ(letters.log.size(), digits.log.size());
+    int texts = 0;
+    for (size_t i = 0; i < letters.log.size(); ++i) {
+        const std::string& a = letters.log[i];
+        if (a.rfind("TextOut", 0) != 0) {
+            EXPECT_EQ(a, digits.log[i]);
+            continue;
+        }
+        const int region = a[a.size() - 2] - 'A';
+        EXPECT_EQ(a.substr(0, a.size() - 3), digits.log[i].substr(0, a.size() - 3));
+        EXPECT_EQ(digits.log[i][a.size() - 2], "491382567"[region]);
+        ++texts;
+    }
+    EXPECT_EQ(texts, 9);
+}
+
+TEST_F(FigureCalls, TinyOrEmptySurfacesReturnCleanly) {
+    for (auto [w, h] : {std::pair{0, 0}, {473, 0}, {0, 241}, {10, 20}, {1, 29}, {-5, -5}}) {
+        RecordingCanvas recording(w, h);
+        DrawPuzzle(recording);
+        EXPECT_EQ(recording.log.size(), 19u);
+        TBitmap bitmap(w, h);
+        DrawPuzzle(*bitmap.Canvas());
+    }
+}
+
+TEST_F(FigurePixels, WhiteGroundAndInterlacedCrossings) {
+    TBitmap bitmap(W, H);
+    DrawPuzzle(*bitmap.Canvas());
+    bitmap.SavePng(FIGURE_PNG);
+    for (TPoint p : {TPoint{2, 2}, TPoint{470, 238}, TPoint{236, 200}, TPoint{20, 220}})
+        EXPECT_EQ(bitmap.Pixel(p.x, p.y), clWhite) << p.x << "," << p.y;
+    for (int k = 0; k < 5; ++k) {
+        const TPoint c = kCentres[k];
+        EXPECT_EQ(bitmap.Pixel(c.x, c.y + (k % 2 ? R : -R)), kColours[k]) << "ring " << k;
+    }
+    for (int k = 0; k < 4; ++k) {
+        const auto [upper, lower] = Crossings(kCentres[k], kCentres[k + 1]);
+        EXPECT_EQ(bitmap.Pixel(upper.x, upper.y), kColours[k]) << "upper crossing " << k;
+        EXPECT_EQ(bitmap.Pixel(lower.x, lower.y), kColours[k + 1]) << "lower crossing " << k;
+    }
+}
+
+TEST_F(FigurePixels, BlanksLeaveLabelAreasWhiteAndRedrawsLeaveNoTrace) {
+    auto inkAround = [](const TBitmap& b, TPoint anchor) {
+        int ink = 0;
+        for (int y = anchor.y; y < anchor.y + 12; ++y)
+            for (int x = anchor.x; x < anchor.x + 10; ++x) ink += b.Pixel(x, y) != clWhite;
+        return ink;
+    };
+    const TPoint anchors[] = {{73, 75},  {112, 115}, {152, 155}, {191, 115}, {231, 75},
+                              {270, 115}, {310, 155}, {349, 115}, {389, 75}};
+    TBitmap bitmap(W, H);
+    DrawPuzzle(*bitmap.Canvas());
+    for (TPoint a : anchors) EXPECT_GT(inkAround(bitmap, a), 5) << a.x << "," << a.y;
+
+    TBitmap fresh(W, H);
+    SetLabels("         ");
+    DrawPuzzle(*fresh.Canvas());
+    DrawPuzzle(*bitmap.Canvas());
+    for (TPoint a : anchors) EXPECT_EQ(inkAround(bitmap, a), 0) << a.x << "," << a.y;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) ASSERT_EQ(bitmap.Pixel(x, y), fresh.Pixel(x, y)) << x << "," << y;
+}

@@ -1,0 +1,109 @@
+// The drawing layer: arc angles, colour resolution and what the bitmap canvas actually paints.
+#include "ArcSweep.h"
+#include "Bitmap.h"
+#include "QtConvert.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <cmath>
+#include <gtest/gtest.h>
+
+TEST(ArcSweep, FigureArcsCoverTheirDesignedAngles) {
+    struct Case {
+        const char* name;
+        TRect box;
+        TPoint start, end;
+        double fromDegrees, toDegrees;
+    };
+    const double a = std::atan(0.5) * 180 / M_PI; // about 26.6 degrees
+    const Case cases[] = {
+        {"green", {245, 90, 385, 230}, {385, 125}, {315, 90}, a, 90},
+        {"black", {166, 10, 306, 150}, {306, 115}, {306, 45}, -a, a},
+        {"yellow", {87, 90, 227, 230}, {227, 125}, {157, 90}, a, 90},
+        {"blue", {8, 10, 148, 150}, {148, 150}, {148, 10}, -45, 45},
+    };
+    for (const Case& c : cases) {
+        const ArcSweep s = ArcSweepFromRays(c.box, c.start, c.end);
+        EXPECT_NEAR(s.startDegrees, c.fromDegrees, 1e-9) << c.name;
+        EXPECT_NEAR(s.sweepDegrees, c.toDegrees - c.fromDegrees, 1e-9) << c.name;
+    }
+}
+
+TEST(ArcSweep, RunsCounterClockwiseAndFullWhenTheRaysMeet) {
+    const TRect box{0, 0, 100, 100};
+    // From the top round through the left to the bottom: counter-clockwise is the long way.
+    EXPECT_NEAR(ArcSweepFromRays(box, {50, 0}, {50, 100}).sweepDegrees, 180, 1e-9);
+    EXPECT_NEAR(ArcSweepFromRays(box, {50, 100}, {100, 50}).sweepDegrees, 90, 1e-9);
+    EXPECT_NEAR(ArcSweepFromRays(box, {100, 50}, {200, 50}).sweepDegrees, 360, 1e-9);
+    // On an ellipse the ray's point lands on the ellipse at the same parametric angle.
+    EXPECT_NEAR(ArcSweepFromRays({0, 0, 200, 100}, {200, 0}, {0, 50}).startDegrees, 45, 1e-9);
+}
+
+TEST(Colours, SystemColoursFollowThePaletteAndTextStaysReadable) {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(40, 40, 40));
+    QApplication::setPalette(dark);
+    EXPECT_EQ(ToQColor(clBtnFace), QColor(40, 40, 40));
+    EXPECT_EQ(ToQColor(clWindowText), QColor(230, 230, 230));
+    EXPECT_EQ(ReadableTextColor(clWindowText, clWhite), QColor(Qt::black));
+    EXPECT_EQ(ReadableTextColor(clWindowText, clYellow), QColor(Qt::black));
+    EXPECT_EQ(ReadableTextColor(clWindowText, clBtnFace), QColor(230, 230, 230));
+    QApplication::setPalette(saved);
+    EXPECT_EQ(ToQColor(clGreen), QColor(0, 128, 0));
+}
+
+TEST(Bitmap, PaintsWithPenBrushAndFontState) {
+    TBitmap bitmap(100, 60);
+    TCanvas& c = *bitmap.Canvas();
+    c.Brush.Color = clYellow;
+    c.FillRect({0, 0, 50, 60});
+    EXPECT_EQ(bitmap.Pixel(10, 10), clYellow);
+    EXPECT_EQ(bitmap.Pixel(75, 10), clWhite); // a new bitmap is white
+
+    c.Brush.Style = bsClear;
+    c.Pen.Color = clRed;
+    c.Pen.Width = 8;
+    c.Ellipse(10, 10, 50, 50); // circle of radius 20 around (30, 30)
+    EXPECT_EQ(bitmap.Pixel(10, 30), clRed);
+    EXPECT_EQ(bitmap.Pixel(30, 10), clRed);
+    EXPECT_EQ(bitmap.Pixel(30, 30), clYellow); // a clear brush leaves the inside alone
+
+    c.Font.Style = fsBold;
+    const int plain = [&] {
+        TFont f = c.Font;
+        c.Font.Style = 0;
+        const int w = c.TextWidth("WWWW");
+        c.Font = f;
+        return w;
+    }();
+    EXPECT_GT(c.TextWidth("WWWW"), 0);
+    EXPECT_GE(c.TextWidth("WWWW"), plain);
+    EXPECT_GT(c.TextWidth("WW"), c.TextWidth("W"));
+}
+
+TEST(Bitmap, OpaqueTextFillsItsBackgroundAndClearTextDoesNot) {
+    TBitmap bitmap(60, 30);
+    TCanvas& c = *bitmap.Canvas();
+    c.Brush.Color = clRed;
+    c.Brush.Style = bsSolid;
+    c.TextOut(0, 0, "i"); // a narrow glyph: most of its cell is background
+    EXPECT_EQ(bitmap.Pixel(0, 1), clRed);
+    c.Brush.Style = bsClear;
+    c.TextOut(30, 0, "i");
+    EXPECT_EQ(bitmap.Pixel(30, 1), clWhite);
+}
+
+TEST(Bitmap, HoldsItsDevicePixelRatioAndTellsOfChanges) {
+    TBitmap bitmap(40, 20, 2.0);
+    int changes = 0;
+    bitmap.OnChange = [&] { ++changes; };
+    EXPECT_EQ(bitmap.Width(), 40);
+    EXPECT_EQ(bitmap.DevicePixelRatio(), 2.0);
+    bitmap.Canvas()->Brush.Color = clBlue;
+    bitmap.Canvas()->FillRect({0, 0, 10, 10});
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(bitmap.DevicePixel(19, 19), clBlue); // logical (9, 9) is device (18..19, 18..19)
+    EXPECT_EQ(bitmap.DevicePixel(20, 20), clWhite);
+}
