@@ -34,7 +34,23 @@ QColor ReadableTextColor(TColor text, TColor background) {
     return backLuminance > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
+namespace {
+
+// The layout was designed for a narrow sans serif face; the wide default sans of most Linux
+// desktops would wrap and cut the instructions. Prefer metrically close faces when present.
+void PreferNarrowSubstitutes() {
+    static const bool done = [] {
+        QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "Nimbus Sans",
+                                                     "Arial", "Helvetica"});
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace
+
 QFont ToQFont(const TFont& font) {
+    PreferNarrowSubstitutes();
     QFont q(ToQString(font.Name));
     q.setBold(font.Style & fsBold);
     q.setItalic(font.Style & fsItalic);

@@ -1,0 +1,74 @@
+// The main window's construction from its layout, and its handlers.
+#include "U_TavenicRings.h"
+
+#include "Board.h"
+#include "Dialogs.h"
+#include "DrawPuzzle.h"
+#include "Layout.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+template <typename Control> void Place(Control* control, const ControlLayout& layout) {
+    control->SetBounds(layout.left, layout.top, layout.width, layout.height);
+    control->TabOrder = layout.tabOrder;
+}
+
+} // namespace
+
+TForm1::TForm1() {
+    const MainWindowLayout& l = kMainWindow;
+    SetCaption(l.caption);
+    SetColor(l.color);
+    SetFont(l.font);
+    SetBounds(l.left, l.top, l.width, l.height);
+
+    Solvebtn = Add<TButton>();
+    Place(Solvebtn, l.solveButton);
+    Solvebtn->SetCaption(l.solveButton.caption);
+    Solvebtn->OnClick = [this] { SolvebtnClick(); };
+
+    Memo1 = Add<TMemo>();
+    Place(Memo1, l.memo);
+    Memo1->SetColor(l.memoColor);
+    Memo1->SetFont(l.memoFont);
+    Memo1->SetLines(l.instructions);
+
+    PrintBtn = Add<TButton>();
+    Place(PrintBtn, l.printButton);
+    PrintBtn->SetCaption(l.printButton.caption);
+    PrintBtn->OnClick = [this] { PrintBtnClick(); };
+
+    Image1 = Add<TImage>();
+    Place(Image1, l.image);
+
+    OnActivate = [this] { FormActivate(); };
+}
+
+void TForm1::FormActivate() { DrawPuzzle(*Image1->Canvas()); }
+
+void TForm1::SolvebtnClick() { FindSolutions(ReportSolution); }
+
+void TForm1::PrintBtnClick() {}
+
+ReportAnswer ReportSolution() {
+    DrawPuzzle(*Form1->Image1->Canvas());
+    const TPoint at = Form1->ClientToScreen({Form1->Solvebtn->Left(), Form1->Solvebtn->Top()});
+    const std::string text = std::string("Solution found.") + '\r' + "Press OK to continue search";
+    const int answer = MessageDlgPos(text, mtInformation, mbOK | mbCancel, 0, at.x, at.y);
+    return answer == mrOk ? ReportAnswer::OK : ReportAnswer::Cancel;
+}
+
+int TavenicRings(int argc, char** argv) {
+    static int args = argc; // the toolkit keeps a reference to it
+    TApplication application;
+    Application = &application;
+    Application->Initialize(args, argv);
+    Application->CreateForm(Form1);
+    const int status = Application->Run();
+    Application->DestroyForms();
+    Form1 = nullptr;
+    Application = nullptr;
+    return status;
+}

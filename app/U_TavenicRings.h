@@ -1,0 +1,31 @@
+// The main window: the instructions, the ring figure and the Solve and Print buttons.
+#pragma once
+
+#include "FindSolutions.h"
+#include "Forms.h"
+
+class TForm1 : public TForm {
+public:
+    TForm1();
+
+    TImage* Image1;
+    TMemo* Memo1;
+    TButton* Solvebtn;
+    TButton* PrintBtn;
+
+    // Rewrites the caption and redraws the figure from RegionLabels; never changes them.
+    void FormActivate();
+    // Runs the search, showing each solution until the user cancels or all are shown.
+    void SolvebtnClick();
+    // Prints the window as a worksheet, then restores its look.
+    void PrintBtnClick();
+};
+
+extern TForm1* Form1;
+
+// The search's report step: shows the solution in RegionLabels in the figure and asks, in a
+// modal dialog at the Solve button, whether to go on.
+ReportAnswer ReportSolution();
+
+// Starts the program: the application, its main window and the message loop.
+int TavenicRings(int argc, char** argv);

@@ -1,0 +1,194 @@
+// The application object, the window class and the controls the program's window is made of.
+#pragma once
+
+#include "Bitmap.h"
+#include "Graphics.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class QDialog;
+class QWidget;
+
+// An error raised by the platform; its message is what the standard error box shows.
+class Exception : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using TNotifyEvent = std::function<void()>;
+
+// A control on a form. The Qt widget behind it belongs to the form's widget tree.
+class TControl {
+public:
+    virtual ~TControl();
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    // Position and size relative to the parent's client area.
+    void SetBounds(int left, int top, int width, int height);
+
+    bool Visible() const;
+    void Show();
+    void Hide();
+
+    // Position in the form's tab order; controls without one take no keyboard focus by tab.
+    int TabOrder = -1;
+
+    QWidget* Widget() const { return widget_; }
+
+protected:
+    explicit TControl(QWidget* widget) : widget_(widget) {}
+
+private:
+    QWidget* widget_;
+};
+
+class TButton final : public TControl {
+public:
+    explicit TButton(QWidget* parent);
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    // Runs OnClick as a user's click does; exceptions go to the standard error box.
+    void Click();
+    TNotifyEvent OnClick;
+};
+
+// Multi-line, editable text with word wrap and no scroll bars.
+class TMemo final : public TControl {
+public:
+    explicit TMemo(QWidget* parent);
+    std::string Text() const; // lines joined by '\n'
+    void SetLines(const std::vector<std::string>& lines);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    void SetFont(const TFont& font);
+
+private:
+    void ApplyColours();
+    TColor color_ = clWhite;
+    TFont font_;
+};
+
+// Shows a bitmap, created by the first request for its canvas at the control's size (at the
+// screen's device-pixel ratio), and repaints from it whenever drawing changes it.
+class TImage final : public TControl {
+public:
+    explicit TImage(QWidget* parent);
+    ~TImage() override;
+    TCanvas* Canvas();
+    // The bitmap, or null before the first drawing.
+    const TBitmap* Picture() const { return bitmap_.get(); }
+
+private:
+    std::unique_ptr<TBitmap> bitmap_;
+};
+
+class TForm {
+public:
+    TForm();
+    virtual ~TForm();
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    // The outer rectangle, frame included, in screen coordinates.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetBounds(int left, int top, int width, int height);
+    int ClientWidth() const;
+    int ClientHeight() const;
+    TPoint ClientToScreen(TPoint client) const;
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    void SetFont(const TFont& font);
+
+    // Runs when the window is first shown and whenever it becomes the program's active window
+    // again after another of the program's windows was active.
+    TNotifyEvent OnActivate;
+
+    void Show();
+    void Close();
+    // Prints the client area as it looks now on one page of the default printer, without
+    // asking anything. Throws Exception with the print system's message when it fails.
+    void Print();
+
+    QWidget* Widget() const;
+
+    // Hands activation events in; called by the layer only.
+    void Activated();
+    void Deactivated();
+
+protected:
+    // Creates a control on this form; the form owns it.
+    template <typename Control> Control* Add() {
+        auto control = std::make_unique<Control>(Widget());
+        Control* raw = control.get();
+        controls_.push_back(std::move(control));
+        return raw;
+    }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::vector<std::unique_ptr<TControl>> controls_;
+    TColor color_ = clBtnFace;
+    bool active_ = false;
+
+    void ApplyTabOrder();
+};
+
+// The application object: owns the toolkit, the main form and the message loop.
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+
+    // Starts the toolkit. When no graphical display can be reached it prints why and how to
+    // set one, and ends the program with status 1.
+    void Initialize(int& argc, char** argv);
+
+    // Creates a form of type Form; the first one created becomes the main form.
+    template <typename Form> void CreateForm(Form*& form) {
+        auto created = std::make_unique<Form>();
+        form = created.get();
+        AdoptForm(std::move(created));
+    }
+
+    // Shows the main form and runs the message loop until it is closed; returns the exit code.
+    int Run();
+
+    // Runs an event handler; an exception that leaves it goes to the standard error box.
+    void Invoke(const TNotifyEvent& handler);
+    // The standard error box: the message with the application's title; the program goes on.
+    void ShowException(const std::string& message);
+
+    // Runs a modal dialog over the main form and returns its result. The main form counts as
+    // inactive while it is open, and is activated again when it closes, before this returns.
+    int RunModal(QDialog& dialog);
+
+    // Destroys all forms; the toolkit stays.
+    void DestroyForms();
+
+    TForm* MainForm() const;
+    std::string Title = "Tavenic Rings";
+
+private:
+    void AdoptForm(std::unique_ptr<TForm> form);
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+extern TApplication* Application;
