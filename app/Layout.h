@@ -51,3 +51,6 @@ inline const MainWindowLayout kMainWindow{
             ".",
         },
 };
+
+// The right-hand part of the caption banner.
+inline constexpr const char* kCaptionNotice = "Nine digits, five rings, one sum";

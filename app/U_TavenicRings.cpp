@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "DrawPuzzle.h"
 #include "Layout.h"
+#include "UMakeCaption.h"
 
 TForm1* Form1 = nullptr;
 
@@ -46,7 +47,10 @@ TForm1::TForm1() {
     OnActivate = [this] { FormActivate(); };
 }
 
-void TForm1::FormActivate() { DrawPuzzle(*Image1->Canvas()); }
+void TForm1::FormActivate() {
+    MakeCaption("Tavenic Puzzle", kCaptionNotice, *this);
+    DrawPuzzle(*Image1->Canvas());
+}
 
 void TForm1::SolvebtnClick() { FindSolutions(ReportSolution); }
 

@@ -46,16 +46,19 @@ void Place(QMessageBox& box, int x, int y) {
     const QWidget* owner = box.parentWidget();
     QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     // Before it is mapped the dialog's frame is unknown; its owner's frame is the best guess.
-    const QRect outerOwner = owner ? owner->frameGeometry() : QRect();
-    const QRect innerOwner = owner ? owner->geometry() : QRect();
-    const QSize outer = box.sizeHint() + (outerOwner.size() - innerOwner.size());
+    const QSize frame = owner ? owner->frameGeometry().size() - owner->geometry().size() : QSize();
+    const QSize outer = box.sizeHint() + frame;
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     QPoint at(area.x() + (area.width() - outer.width()) / 2,
               area.y() + (area.height() - outer.height()) / 2);
     if (x >= 0) at.setX(x);
     if (y >= 0) at.setY(y);
-    // A window that was never mapped is placed by its client area: step past the frame.
-    box.move(at + (innerOwner.topLeft() - outerOwner.topLeft()));
+    // The point is for the frame's corner. On X11 a window's frame is not known before it is
+    // mapped and the client area lands at the point: step past the owner's frame, which the
+    // same window manager draws alike.
+    if (QGuiApplication::platformName() == "xcb" && owner)
+        at += owner->geometry().topLeft() - owner->frameGeometry().topLeft();
+    box.move(at);
 }
 
 QWidget* MainWidget() {

@@ -1,0 +1,203 @@
+// The main window as built, its activation, and the Solve command with its dialogs.
+#include "AppFixture.h"
+#include "Bitmap.h"
+#include "DrawPuzzle.h"
+#include "Layout.h"
+#include "ModalAnswerer.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> kSolutions = {
+    "491382567", "592347168", "765238149", "765283194",
+    "837164529", "861743295", "925461738", "941832567",
+};
+
+// Whether the window's figure is exactly the figure drawn from the current labels.
+bool FigureShowsLabels() {
+    const TBitmap* shown = Form1->Image1->Picture();
+    TBitmap expected(shown->Width(), shown->Height(), shown->DevicePixelRatio());
+    DrawPuzzle(*expected.Canvas());
+    for (int y = 0; y < shown->Height(); y += 1)
+        for (int x = 0; x < shown->Width(); x += 1)
+            if (shown->Pixel(x, y) != expected.Pixel(x, y)) return false;
+    return true;
+}
+
+struct SeenDialog {
+    std::string labels;
+    bool figureShowsThem;
+    QPoint corner;
+};
+
+} // namespace
+
+using MainWindow = AppFixture;
+
+TEST_F(MainWindow, IsBuiltAsLaidOut) {
+    const MainWindowLayout& l = kMainWindow;
+    QWidget* form = Form1->Widget();
+    EXPECT_EQ(QRect(Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height()),
+              QRect(l.left, l.top, l.width, l.height));
+    EXPECT_NE(form->minimumSize(), form->maximumSize()); // sizeable
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+
+    struct Case {
+        TControl* control;
+        ControlLayout layout;
+    };
+    for (const Case& c : {Case{Form1->Solvebtn, l.solveButton}, Case{Form1->Memo1, l.memo},
+                          Case{Form1->PrintBtn, l.printButton}, Case{Form1->Image1, l.image}}) {
+        EXPECT_EQ(QRect(c.control->Left(), c.control->Top(), c.control->Width(), c.control->Height()),
+                  QRect(c.layout.left, c.layout.top, c.layout.width, c.layout.height));
+        EXPECT_TRUE(c.control->Visible());
+    }
+    EXPECT_EQ(Form1->Solvebtn->Caption(), "Solve");
+    EXPECT_EQ(Form1->PrintBtn->Caption(), "Print");
+
+    // Tab order: Solve, the instructions, Print; Solve has the focus at start.
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Solvebtn->Widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Memo1->Widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->PrintBtn->Widget());
+
+    EXPECT_EQ(Form1->Memo1->Text(),
+              "The five Tavenic rings overlap to create 9 \n"
+              "separate  areas.  Assign one of the digits 1 \n"
+              "through 9 to each of the areas so that the \n"
+              "numbers in each ring sum to the same value.\n"
+              "\n"
+              "There are several unique solutions.  Try to \n"
+              "find at least one on your own before pressing \n"
+              "the \"Solve\" button.\n"
+              ".");
+    auto* memo = static_cast<QPlainTextEdit*>(Form1->Memo1->Widget());
+    EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_FALSE(memo->isReadOnly());
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(memo->font().pixelSize(), 13);
+    EXPECT_EQ(Form1->Solvebtn->Widget()->font().pixelSize(), 11);
+}
+
+TEST_F(MainWindow, StartsWithTheLettersInTheFigure) {
+    EXPECT_EQ(Labels(), "ABCDEFGHI");
+    EXPECT_EQ(Form1->Image1->Picture()->Width(), 473);
+    EXPECT_EQ(Form1->Image1->Picture()->Height(), 241);
+    EXPECT_TRUE(FigureShowsLabels());
+    EXPECT_EQ(Form1->Image1->Picture()->Pixel(78, 10), clBlue);
+}
+
+TEST_F(MainWindow, SolveShowsEverySolutionWithItsDialogThenStops) {
+    std::vector<SeenDialog> seen;
+    QString text, title;
+    ModalAnswerer answerer([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        title = box->windowTitle();
+        EXPECT_EQ(box->icon(), QMessageBox::Information);
+        EXPECT_EQ(box->defaultButton()->text(), "OK");
+        EXPECT_EQ(box->escapeButton()->text(), "Cancel");
+        seen.push_back({Labels(), FigureShowsLabels(), dialog->frameGeometry().topLeft()});
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    QTest::mouseClick(Form1->Solvebtn->Widget(), Qt::LeftButton);
+
+    ASSERT_EQ(seen.size(), kSolutions.size());
+    const TPoint corner = Form1->ClientToScreen({376, 16});
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].labels, kSolutions[i]);
+        EXPECT_TRUE(seen[i].figureShowsThem) << "solution " << i + 1;
+        EXPECT_EQ(seen[i].corner, QPoint(corner.x, corner.y));
+    }
+    EXPECT_EQ(text, "Solution found.\nPress OK to continue search");
+    EXPECT_EQ(title, "Information");
+    EXPECT_EQ(Labels(), "941832567");
+    QTest::qWait(50);
+    EXPECT_EQ(answerer.count, 8); // nothing more is shown at the end
+    EXPECT_TRUE(FigureShowsLabels());
+}
+
+TEST_F(MainWindow, CancelEscAndClosingEndTheSearchAndSolveStartsOver) {
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> end;
+    };
+    const Case cases[] = {
+        {"Cancel", [](QWidget* d) { qobject_cast<QMessageBox*>(d)->escapeButton()->click(); }},
+        {"Esc", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+        {"close", [](QWidget* d) { d->close(); }},
+    };
+    for (const Case& c : cases) {
+        // OK to the first solution, then end at the second.
+        ModalAnswerer answerer([&](QWidget* d) {
+            if (Labels() == kSolutions[0])
+                QTest::keyClick(d, Qt::Key_Return);
+            else
+                c.end(d);
+        });
+        QTest::mouseClick(Form1->Solvebtn->Widget(), Qt::LeftButton);
+        EXPECT_EQ(answerer.count, 2) << c.name;
+        EXPECT_EQ(Labels(), kSolutions[1]) << c.name;
+        // Activation after the dialog redraws what the labels hold: digits, never letters.
+        EXPECT_TRUE(FigureShowsLabels()) << c.name;
+    }
+}
+
+TEST_F(MainWindow, ActivationRedrawsWithoutChangingTheLabels) {
+    SetLabels("765238149");
+    Form1->Deactivated();
+    Form1->Activated();
+    EXPECT_EQ(Labels(), "765238149");
+    EXPECT_TRUE(FigureShowsLabels());
+    EXPECT_NE(Form1->Caption().find("Tavenic Puzzle"), std::string::npos);
+}
+
+TEST_F(MainWindow, DialogStaysCentredAcrossWhenTheButtonIsLeftOfTheScreen) {
+    Form1->SetBounds(-420, 84, 638, 451);
+    QTest::qWait(20);
+    const TPoint corner = Form1->ClientToScreen({376, 16});
+    ASSERT_LT(corner.x, 0);
+    QRect frame;
+    ModalAnswerer answerer([&](QWidget* d) {
+        frame = d->frameGeometry();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QTest::mouseClick(Form1->Solvebtn->Widget(), Qt::LeftButton);
+    ASSERT_EQ(answerer.count, 1);
+    const QRect screen = Form1->Widget()->screen()->geometry();
+    EXPECT_EQ(frame.top(), corner.y);
+    EXPECT_NEAR(frame.center().x(), screen.center().x(), 2);
+}
+
+TEST_F(MainWindow, AnExceptionInAHandlerReachesTheErrorBoxAndTheProgramGoesOn) {
+    {
+        QString shown, title;
+        ModalAnswerer answerer([&](QWidget* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            shown = box->text();
+            title = box->windowTitle();
+            EXPECT_EQ(box->icon(), QMessageBox::Critical) << box->text().toStdString();
+            box->accept();
+        });
+        Form1->PrintBtn->OnClick = [] { throw Exception("The printer caught fire"); };
+        QTest::mouseClick(Form1->PrintBtn->Widget(), Qt::LeftButton);
+        EXPECT_EQ(answerer.count, 1);
+        EXPECT_EQ(shown, "The printer caught fire");
+        EXPECT_EQ(title, "Tavenic Rings");
+    }
+    // The window still works: Solve runs and shows its first dialog.
+    ModalAnswerer solve([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    QTest::mouseClick(Form1->Solvebtn->Widget(), Qt::LeftButton);
+    EXPECT_EQ(solve.count, 1);
+    EXPECT_EQ(Labels(), kSolutions[0]);
+}
