@@ -54,7 +54,33 @@ void TForm1::FormActivate() {
 
 void TForm1::SolvebtnClick() { FindSolutions(ReportSolution); }
 
-void TForm1::PrintBtnClick() {}
+void TForm1::PrintBtnClick() {
+    Memo1->SetColor(clWhite);
+    SetColor(clWhite);
+    if (RegionLabels[0] == 'A') RegionLabels.fill(' ');
+    DrawPuzzle(*Image1->Canvas());
+    Solvebtn->Hide();
+    PrintBtn->Hide();
+
+    // The normal look comes back whether or not the page was printed; a failure then goes on
+    // to the error box.
+    const auto restore = [this] {
+        Memo1->SetColor(kMainWindow.memoColor);
+        SetColor(kMainWindow.color);
+        if (RegionLabels[0] == ' ')
+            for (int k = 0; k < RegionCount; ++k) RegionLabels[k] = RegionLetter(k);
+        DrawPuzzle(*Image1->Canvas());
+        Solvebtn->Show();
+        PrintBtn->Show();
+    };
+    try {
+        Print();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
 
 ReportAnswer ReportSolution() {
     DrawPuzzle(*Form1->Image1->Canvas());
