@@ -19,6 +19,7 @@ struct MainWindowLayout {
     TColor color;
     TFont font;
     ControlLayout solveButton, memo, printButton, image;
+    const char* imageName; // what a screen reader calls the figure
     TColor memoColor;
     TFont memoFont;
     std::vector<std::string> instructions;
@@ -36,6 +37,7 @@ inline const MainWindowLayout kMainWindow{
     .memo = {80, 16, 273, 145, nullptr, 1},
     .printButton = {376, 56, 177, 25, "Print", 2},
     .image = {80, 176, 473, 241, nullptr, -1},
+    .imageName = "Ring figure",
     .memoColor = clYellow,
     .memoFont = {"MS Sans Serif", -13, 0, clWindowText},
     .instructions =

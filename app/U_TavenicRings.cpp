@@ -4,6 +4,7 @@
 #include "Board.h"
 #include "Dialogs.h"
 #include "DrawPuzzle.h"
+#include "FigureDescription.h"
 #include "Layout.h"
 #include "UMakeCaption.h"
 
@@ -43,13 +44,19 @@ TForm1::TForm1() {
 
     Image1 = Add<TImage>();
     Place(Image1, l.image);
+    Image1->SetAccessibleName(l.imageName);
 
     OnActivate = [this] { FormActivate(); };
 }
 
 void TForm1::FormActivate() {
     MakeCaption("Tavenic Puzzle", kCaptionNotice, *this);
+    RedrawFigure();
+}
+
+void TForm1::RedrawFigure() {
     DrawPuzzle(*Image1->Canvas());
+    Image1->SetAccessibleDescription(FigureDescription());
 }
 
 void TForm1::SolvebtnClick() { FindSolutions(ReportSolution); }
@@ -58,7 +65,7 @@ void TForm1::PrintBtnClick() {
     Memo1->SetColor(clWhite);
     SetColor(clWhite);
     if (RegionLabels[0] == 'A') RegionLabels.fill(' ');
-    DrawPuzzle(*Image1->Canvas());
+    RedrawFigure();
     Solvebtn->Hide();
     PrintBtn->Hide();
 
@@ -69,7 +76,7 @@ void TForm1::PrintBtnClick() {
         SetColor(kMainWindow.color);
         if (RegionLabels[0] == ' ')
             for (int k = 0; k < RegionCount; ++k) RegionLabels[k] = RegionLetter(k);
-        DrawPuzzle(*Image1->Canvas());
+        RedrawFigure();
         Solvebtn->Show();
         PrintBtn->Show();
     };
@@ -83,7 +90,7 @@ void TForm1::PrintBtnClick() {
 }
 
 ReportAnswer ReportSolution() {
-    DrawPuzzle(*Form1->Image1->Canvas());
+    Form1->RedrawFigure();
     const TPoint at = Form1->ClientToScreen({Form1->Solvebtn->Left(), Form1->Solvebtn->Top()});
     const std::string text = std::string("Solution found.") + '\r' + "Press OK to continue search";
     const int answer = MessageDlgPos(text, mtInformation, mbOK | mbCancel, 0, at.x, at.y);
@@ -94,6 +101,7 @@ int TavenicRings(int argc, char** argv) {
     static int args = argc; // the toolkit keeps a reference to it
     TApplication application;
     Application = &application;
+    Application->DesktopFileName = APP_ID;
     Application->Initialize(args, argv);
     Application->CreateForm(Form1);
     const int status = Application->Run();

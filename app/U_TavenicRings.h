@@ -19,6 +19,9 @@ public:
     void SolvebtnClick();
     // Prints the window as a worksheet, then restores its look.
     void PrintBtnClick();
+
+    // Draws the figure from RegionLabels and tells assistive technology what it shows.
+    void RedrawFigure();
 };
 
 extern TForm1* Form1;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QIcon>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -123,6 +124,10 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 bool TControl::Visible() const { return !widget_->isHidden(); }
 void TControl::Show() { widget_->show(); }
 void TControl::Hide() { widget_->hide(); }
+void TControl::SetAccessibleName(const std::string& name) { widget_->setAccessibleName(ToQString(name)); }
+void TControl::SetAccessibleDescription(const std::string& description) {
+    widget_->setAccessibleDescription(ToQString(description));
+}
 
 TButton::TButton(QWidget* parent) : TControl(NewButton(parent)) {
     QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, Widget(),
@@ -131,7 +136,7 @@ TButton::TButton(QWidget* parent) : TControl(NewButton(parent)) {
 std::string TButton::Caption() const { return ToStdString(static_cast<QPushButton*>(Widget())->text()); }
 void TButton::SetCaption(const std::string& caption) {
     static_cast<QPushButton*>(Widget())->setText(ToQString(caption));
-    Widget()->setAccessibleName(ToQString(caption));
+    SetAccessibleName(caption);
 }
 void TButton::Click() {
     if (OnClick) Application->Invoke(OnClick);
@@ -288,6 +293,10 @@ void TApplication::Initialize(int& argc, char** argv) {
     ChoosePlatform();
     impl_->ownApp = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(ToQString(Title));
+    if (!DesktopFileName.empty()) {
+        QGuiApplication::setDesktopFileName(ToQString(DesktopFileName));
+        QApplication::setWindowIcon(QIcon::fromTheme(ToQString(DesktopFileName)));
+    }
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form) { impl_->forms.push_back(std::move(form)); }

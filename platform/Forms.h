@@ -39,6 +39,10 @@ public:
     void Show();
     void Hide();
 
+    // What assistive technology reads out for the control.
+    void SetAccessibleName(const std::string& name);
+    void SetAccessibleDescription(const std::string& description);
+
     // Position in the form's tab order; controls without one take no keyboard focus by tab.
     int TabOrder = -1;
 
@@ -184,6 +188,8 @@ public:
 
     TForm* MainForm() const;
     std::string Title = "Tavenic Rings";
+    // The desktop entry's name without ".desktop"; it names the window's icon too.
+    std::string DesktopFileName;
 
 private:
     void AdoptForm(std::unique_ptr<TForm> form);

@@ -201,3 +201,19 @@ TEST_F(MainWindow, AnExceptionInAHandlerReachesTheErrorBoxAndTheProgramGoesOn) {
     EXPECT_EQ(solve.count, 1);
     EXPECT_EQ(Labels(), kSolutions[0]);
 }
+
+TEST_F(MainWindow, ScreenReadersHearTheButtonsAndTheFigure) {
+    EXPECT_EQ(Form1->Solvebtn->Widget()->accessibleName(), "Solve");
+    EXPECT_EQ(Form1->PrintBtn->Widget()->accessibleName(), "Print");
+    QWidget* figure = Form1->Image1->Widget();
+    EXPECT_EQ(figure->accessibleName(), "Ring figure");
+    EXPECT_EQ(figure->accessibleDescription(), "A, B, C, D, E, F, G, H, I");
+    QString during;
+    ModalAnswerer answerer([&](QWidget* d) {
+        during = figure->accessibleDescription();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    QTest::mouseClick(Form1->Solvebtn->Widget(), Qt::LeftButton);
+    EXPECT_EQ(during, "A 4, B 9, C 1, D 3, E 8, F 2, G 5, H 6, I 7");
+    EXPECT_EQ(figure->accessibleDescription(), during);
+}

@@ -45,6 +45,7 @@ pixel() { # colour at (x, y) of a screenshot, as r,g,b
 read -r cx cy < <(client_origin "$window")
 [ "$(frame_origin "$window")" = "89 84" ] || fail "main window frame at $(frame_origin "$window"), not 89 84"
 import -window root "$out/e2e-start.png"
+convert "$out/e2e-start.png" -crop 638x451+89+84 +repage "$out/window.png" # the README's screenshot
 
 # The top of each ring's outline, in the figure at (80, 176) of the client area.
 expect=("78 10 0,0,255" "157 90 255,255,0" "236 10 0,0,0" "315 90 0,128,0" "394 10 255,0,0")

@@ -1,0 +1,54 @@
+// The figure on a scaled screen: drawn at the screen's device-pixel ratio, not scaled up.
+#include "AppFixture.h"
+#include "Bitmap.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+double ScaleFactor() {
+    const char* f = std::getenv("QT_SCALE_FACTOR");
+    return f ? std::atof(f) : 1.0;
+}
+
+bool IsBlue(TColor c) { return GetBValue(c) > 200 && GetRValue(c) < 60 && GetGValue(c) < 60; }
+
+} // namespace
+
+using ScaledScreen = AppFixture;
+
+TEST_F(ScaledScreen, FigureBitmapHasTheScreensDevicePixels) {
+    const double f = ScaleFactor();
+    const TBitmap& bitmap = *Form1->Image1->Picture();
+    EXPECT_DOUBLE_EQ(bitmap.DevicePixelRatio(), f);
+    EXPECT_EQ(bitmap.Width(), 473);
+    EXPECT_EQ(bitmap.Height(), 241);
+    const int deviceWidth = int(std::lround(473 * f)), deviceHeight = int(std::lround(241 * f));
+    // The last device pixel is inside the image and the next one outside it.
+    EXPECT_EQ(bitmap.DevicePixel(deviceWidth - 1, deviceHeight - 1), clWhite);
+    EXPECT_EQ(bitmap.DevicePixel(deviceWidth, deviceHeight - 1), clBlack);
+    EXPECT_EQ(bitmap.DevicePixel(deviceWidth - 1, deviceHeight), clBlack);
+}
+
+TEST_F(ScaledScreen, RingOutlinesAreDrawnAtDeviceResolution) {
+    const double f = ScaleFactor();
+    const TBitmap& bitmap = *Form1->Image1->Picture();
+    // Down through the top of the blue ring, centred (78, 80) with radius 70: the outline is
+    // 8 logical pixels thick.
+    const int x = int(std::lround(78 * f));
+    int thickness = 0;
+    for (int y = 0; y < int(40 * f); ++y) thickness += IsBlue(bitmap.DevicePixel(x, y));
+    EXPECT_NEAR(thickness, 8 * f, 1.5);
+
+    if (f == 2.0) {
+        // An image drawn at 1x and doubled has every pixel twice over; find an edge between
+        // two device pixels of one logical pixel.
+        bool step = false;
+        for (int y = 0; y < 60 && !step; ++y)
+            for (int dx = 0; dx < 160 && !step; dx += 2)
+                step = bitmap.DevicePixel(dx, y) != bitmap.DevicePixel(dx + 1, y) ||
+                       bitmap.DevicePixel(dx, 2 * (y / 2)) != bitmap.DevicePixel(dx, 2 * (y / 2) + 1);
+        EXPECT_TRUE(step);
+    }
+}
