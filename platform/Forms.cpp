@@ -110,7 +110,6 @@ QWidget* NewMemo(QWidget* parent) {
 
 } // namespace
 
-// ---- controls
 
 TControl::~TControl() = default;
 
@@ -177,7 +176,6 @@ TCanvas* TImage::Canvas() {
     return bitmap_->Canvas();
 }
 
-// ---- forms
 
 struct TForm::Impl {
     std::unique_ptr<FormWidget> widget;
@@ -257,7 +255,6 @@ void TForm::Activated() {
 
 void TForm::Deactivated() { active_ = false; }
 
-// ---- application
 
 struct TApplication::Impl {
     std::unique_ptr<QApplication> ownApp;
