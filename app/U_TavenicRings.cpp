@@ -12,7 +12,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-template <typename Control> void Place(Control* control, const ControlLayout& layout) {
+void Place(TControl* control, const ControlLayout& layout) {
     control->SetBounds(layout.left, layout.top, layout.width, layout.height);
     control->TabOrder = layout.tabOrder;
 }
@@ -26,10 +26,15 @@ TForm1::TForm1() {
     SetFont(l.font);
     SetBounds(l.left, l.top, l.width, l.height);
 
-    Solvebtn = Add<TButton>();
-    Place(Solvebtn, l.solveButton);
-    Solvebtn->SetCaption(l.solveButton.caption);
-    Solvebtn->OnClick = [this] { SolvebtnClick(); };
+    const auto addButton = [this](const ControlLayout& layout, void (TForm1::*click)()) {
+        TButton* button = Add<TButton>();
+        Place(button, layout);
+        button->SetCaption(layout.caption);
+        button->OnClick = [this, click] { (this->*click)(); };
+        return button;
+    };
+
+    Solvebtn = addButton(l.solveButton, &TForm1::SolvebtnClick);
 
     Memo1 = Add<TMemo>();
     Place(Memo1, l.memo);
@@ -37,10 +42,7 @@ TForm1::TForm1() {
     Memo1->SetFont(l.memoFont);
     Memo1->SetLines(l.instructions);
 
-    PrintBtn = Add<TButton>();
-    Place(PrintBtn, l.printButton);
-    PrintBtn->SetCaption(l.printButton.caption);
-    PrintBtn->OnClick = [this] { PrintBtnClick(); };
+    PrintBtn = addButton(l.printButton, &TForm1::PrintBtnClick);
 
     Image1 = Add<TImage>();
     Place(Image1, l.image);
