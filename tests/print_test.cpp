@@ -4,6 +4,7 @@
 #include "DrawPuzzle.h"
 #include "ModalAnswerer.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -17,6 +18,22 @@ namespace {
 
 // Where the print server's queue "worksheets" writes each job.
 QString JobFile() { return QString(PRINT_SERVER_DIR) + "/out/worksheets.pdf"; }
+
+// The program's temporary folder (TMPDIR), where the page is rendered before it is submitted.
+QString ClientTemp() { return QString(PRINT_SERVER_DIR) + "/client-tmp"; }
+
+QStringList LeftInTemp() { return QDir(ClientTemp()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
+
+// The title of the last job the server printed, from its page log.
+QString LastJobTitle() {
+    QFile log(QString(PRINT_SERVER_DIR) + "/log/page_log");
+    if (!log.open(QIODevice::ReadOnly)) return {};
+    const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    // "queue user job [date] total pages billing host title media sides"
+    const QString last = lines.isEmpty() ? QString() : lines.last();
+    const qsizetype host = last.indexOf(" localhost ");
+    return host < 0 ? QString() : last.mid(host + 11).section(" - ", 0, 0).trimmed();
+}
 
 QString Run(const QString& program, const QStringList& args) {
     QProcess p;
@@ -96,6 +113,7 @@ protected:
     void SetUp() override {
         UsePrintServer(PRINT_SERVER_DIR "/cups.sock", "worksheets");
         QFile::remove(JobFile());
+        QDir().mkpath(ClientTemp());
         AppFixture::SetUp();
     }
 
@@ -132,6 +150,8 @@ TEST_F(Printing, AnUnsolvedPuzzlePrintsAsAnEmptyWorksheet) {
     EXPECT_TRUE(page.text.contains("The five Tavenic rings overlap to create 9")) << page.text.toStdString();
     EXPECT_TRUE(page.text.contains("the \"Solve\" button.")) << page.text.toStdString();
     EXPECT_EQ(page.images.count('\n'), 2) << page.images.toStdString();
+    EXPECT_EQ(LastJobTitle(), "Tavenic Rings");
+    EXPECT_EQ(LeftInTemp(), QStringList());
 
     // White where the window's grey and the buttons were, and inside the memo.
     for (QPoint p : {QPoint(20, 20), QPoint(600, 300), QPoint(300, 168), QPoint(40, 400)})
@@ -207,6 +227,7 @@ TEST_F(Printing, FailuresRestoreTheWindowAndReachTheErrorBox) {
         EXPECT_LT(clock.elapsed(), 10000) << c.name;
         EXPECT_EQ(answerer.count, 1) << c.name;
         EXPECT_TRUE(shown.contains(c.message)) << c.name << ": " << shown.toStdString();
+        EXPECT_EQ(LeftInTemp(), QStringList()) << c.name;
         ExpectNormalLook("ABCDEFGHI");
     }
 }
