@@ -28,11 +28,13 @@ void MakeCaption(const std::string& title, const std::string& notice, TForm& win
 
     TCanvas& canvas = *measuring->Canvas();
     const LOGFONTA& font = metrics.lfCaptionFont;
-    canvas.Font.Name = std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName));
+    canvas.Font.Name =
+        std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName));
     canvas.Font.Height = font.lfHeight;
     canvas.Font.Style = CaptionFontStyle(font);
 
-    const int freeWidth = window.ClientWidth() - 4 * metrics.iCaptionWidth - 4 * metrics.iBorderWidth;
+    const int freeWidth =
+        window.ClientWidth() - 4 * metrics.iCaptionWidth - 4 * metrics.iBorderWidth;
     const int blanks =
         CaptionBlankCount(freeWidth, canvas.TextWidth(title + notice), canvas.TextWidth(" "));
     window.SetCaption(title + std::string(blanks, ' ') + notice);

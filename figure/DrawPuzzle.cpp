@@ -33,8 +33,8 @@ TPoint Mid(TPoint a, TPoint b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 // The top-left of region k's label: a ring's centre for a region in one ring, the midpoint
 // of the two centres for an overlap, moved up and left by 5 pixels.
 TPoint LabelAnchor(const std::array<TPoint, RingCount>& centres, int region) {
-    const TPoint p = region % 2 == 0 ? centres[region / 2]
-                                     : Mid(centres[region / 2 + 1], centres[region / 2]);
+    const TPoint p =
+        region % 2 == 0 ? centres[region / 2] : Mid(centres[region / 2 + 1], centres[region / 2]);
     return {p.x - 5, p.y - 5};
 }
 

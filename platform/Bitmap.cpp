@@ -136,7 +136,9 @@ TColor TBitmap::Pixel(int x, int y) const {
     return DevicePixel(int(x * dpr + dpr / 2), int(y * dpr + dpr / 2));
 }
 
-bool TBitmap::SavePng(const std::string& path) const { return impl_->image.save(ToQString(path), "PNG"); }
+bool TBitmap::SavePng(const std::string& path) const {
+    return impl_->image.save(ToQString(path), "PNG");
+}
 
 void TBitmap::PaintOn(QPainter& painter, bool asVectors) const {
     if (!asVectors) {

@@ -68,7 +68,8 @@ QWidget* MainWidget() {
 
 } // namespace
 
-int MessageDlgPos(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, int, int x, int y) {
+int MessageDlgPos(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, int, int x,
+                  int y) {
     QMessageBox box(MainWidget());
     box.setWindowTitle(DialogCaption(type));
     box.setIcon(DialogIcon(type));
@@ -76,7 +77,8 @@ int MessageDlgPos(const std::string& msg, TMsgDlgType type, TMsgDlgButtons butto
     text.replace("\r\n", "\n").replace('\r', '\n');
     box.setText(text);
     QPushButton* ok = buttons & mbOK ? box.addButton("OK", QMessageBox::AcceptRole) : nullptr;
-    QPushButton* cancel = buttons & mbCancel ? box.addButton("Cancel", QMessageBox::RejectRole) : nullptr;
+    QPushButton* cancel =
+        buttons & mbCancel ? box.addButton("Cancel", QMessageBox::RejectRole) : nullptr;
     if (ok) box.setDefaultButton(ok);
     if (cancel) box.setEscapeButton(cancel);
     Place(box, x, y);

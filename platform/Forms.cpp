@@ -110,7 +110,6 @@ QWidget* NewMemo(QWidget* parent) {
 
 } // namespace
 
-
 TControl::~TControl() = default;
 
 int TControl::Left() const { return widget_->x(); }
@@ -123,7 +122,9 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 bool TControl::Visible() const { return !widget_->isHidden(); }
 void TControl::Show() { widget_->show(); }
 void TControl::Hide() { widget_->hide(); }
-void TControl::SetAccessibleName(const std::string& name) { widget_->setAccessibleName(ToQString(name)); }
+void TControl::SetAccessibleName(const std::string& name) {
+    widget_->setAccessibleName(ToQString(name));
+}
 void TControl::SetAccessibleDescription(const std::string& description) {
     widget_->setAccessibleDescription(ToQString(description));
 }
@@ -132,7 +133,9 @@ TButton::TButton(QWidget* parent) : TControl(NewButton(parent)) {
     QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, Widget(),
                      [this] { Click(); });
 }
-std::string TButton::Caption() const { return ToStdString(static_cast<QPushButton*>(Widget())->text()); }
+std::string TButton::Caption() const {
+    return ToStdString(static_cast<QPushButton*>(Widget())->text());
+}
 void TButton::SetCaption(const std::string& caption) {
     static_cast<QPushButton*>(Widget())->setText(ToQString(caption));
     SetAccessibleName(caption);
@@ -176,7 +179,6 @@ TCanvas* TImage::Canvas() {
     return bitmap_->Canvas();
 }
 
-
 struct TForm::Impl {
     std::unique_ptr<FormWidget> widget;
 };
@@ -187,9 +189,7 @@ TForm::TForm() : impl_(std::make_unique<Impl>()) {
     SetColor(clBtnFace);
 }
 
-TForm::~TForm() {
-    controls_.clear();
-}
+TForm::~TForm() { controls_.clear(); }
 
 QWidget* TForm::Widget() const { return impl_->widget.get(); }
 
@@ -255,7 +255,6 @@ void TForm::Activated() {
 
 void TForm::Deactivated() { active_ = false; }
 
-
 struct TApplication::Impl {
     std::unique_ptr<QApplication> ownApp;
     std::vector<std::unique_ptr<TForm>> forms;
@@ -296,7 +295,9 @@ void TApplication::Initialize(int& argc, char** argv) {
     }
 }
 
-void TApplication::AdoptForm(std::unique_ptr<TForm> form) { impl_->forms.push_back(std::move(form)); }
+void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
+    impl_->forms.push_back(std::move(form));
+}
 
 TForm* TApplication::MainForm() const {
     return impl_->forms.empty() ? nullptr : impl_->forms.front().get();

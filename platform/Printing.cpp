@@ -1,8 +1,8 @@
 // Printing a form: its client area rendered into a PDF page, handed to the default CUPS queue.
 //
 // Qt's own CUPS path reports success even when the server refuses a job, so the page is
-// rendered to a temporary PDF here (at the queue's default paper) and submitted through libcups, whose refusals carry the
-// server's own message.
+// rendered to a temporary PDF here (at the queue's default paper) and submitted through libcups,
+// whose refusals carry the server's own message.
 //
 // The page is drawn with QWidget::render onto the PDF painter, scaled by the printer's
 // resolution over the window's, so that the widgets' text stays text. The figure's bitmap is
@@ -21,8 +21,8 @@
 #include <QWidget>
 #include <cstdlib>
 #include <cups/cups.h>
-#include <string>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -56,14 +56,16 @@ Connection ConnectToPrintServer() {
     http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                 kConnectTimeoutMs, nullptr);
     if (!http)
-        throw Exception(std::string("The print server cannot be reached: ") + cupsLastErrorString());
+        throw Exception(std::string("The print server cannot be reached: ") +
+                        cupsLastErrorString());
     return Connection(http);
 }
 
 Dest DefaultDestination(http_t* http) {
     Dest dest(cupsGetNamedDest(http, nullptr, nullptr));
     if (dest) return dest;
-    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE || cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
+    if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE ||
+        cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
         // A PRINTER or LPDEST naming a missing queue is the user's choice: say what CUPS says.
         if (std::getenv("PRINTER") || std::getenv("LPDEST")) ThrowCupsError();
         throw Exception("There is no default printer currently selected");
@@ -92,8 +94,8 @@ Paper DefaultPaper(http_t* http, cups_dest_t* dest) {
         (chosen && cupsGetDestMediaByName(http, dest, info.get(), chosen, 0, &media)) ||
         cupsGetDestMediaDefault(http, dest, info.get(), 0, &media);
     if (found && media.width > 0 && media.length > 0) {
-        paper.size = QPageSize(QSizeF(media.width / 100.0, media.length / 100.0), QPageSize::Millimeter,
-                               QString(), QPageSize::FuzzyMatch);
+        paper.size = QPageSize(QSizeF(media.width / 100.0, media.length / 100.0),
+                               QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
         paper.margins = QMarginsF(media.left / 100.0, media.top / 100.0, media.right / 100.0,
                                   media.bottom / 100.0);
     }
@@ -118,7 +120,8 @@ void RenderPage(QWidget& window, const QString& path, const Paper& paper) {
     // The text cursor belongs on the screen, not on the worksheet.
     QWidget* focused = QApplication::focusWidget();
     if (focused) focused->clearFocus();
-    window.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    window.render(&painter, QPoint(), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
     if (focused) focused->setFocus();
     if (!painter.end()) throw Exception("The page could not be prepared for printing.");
 }
@@ -137,7 +140,7 @@ void TForm::Print() {
     RenderPage(*Widget(), file.fileName(), paper);
 
     const QByteArray path = file.fileName().toLocal8Bit();
-    if (cupsPrintFile2(http.get(), dest->name, path.constData(), "Tavenic Rings",
-                       dest->num_options, dest->options) == 0)
+    if (cupsPrintFile2(http.get(), dest->name, path.constData(), "Tavenic Rings", dest->num_options,
+                       dest->options) == 0)
         ThrowCupsError();
 }

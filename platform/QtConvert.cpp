@@ -40,8 +40,8 @@ namespace {
 // desktops would wrap and cut the instructions. Prefer metrically close faces when present.
 void PreferNarrowSubstitutes() {
     static const bool done = [] {
-        QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "Nimbus Sans",
-                                                     "Arial", "Helvetica"});
+        QFont::insertSubstitutions(
+            "MS Sans Serif", {"Liberation Sans", "Arimo", "Nimbus Sans", "Arial", "Helvetica"});
         return true;
     }();
     (void)done;

@@ -19,5 +19,7 @@ QColor ReadableTextColor(TColor text, TColor background);
 // on this machine are replaced by fontconfig's match.
 QFont ToQFont(const TFont& font);
 
-inline QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+inline QString ToQString(const std::string& s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 inline std::string ToStdString(const QString& s) { return s.toStdString(); }

@@ -24,7 +24,8 @@ void FillLogFont(LOGFONTA& out, const QFont& font) {
     out.lfWeight = font.weight(); // Qt's weights are on the same 100..900 scale
     out.lfItalic = font.italic() ? 1 : 0;
     const QByteArray face = QFontInfo(font).family().toUtf8();
-    std::memcpy(out.lfFaceName, face.constData(), std::min<size_t>(face.size(), sizeof out.lfFaceName - 1));
+    std::memcpy(out.lfFaceName, face.constData(),
+                std::min<size_t>(face.size(), sizeof out.lfFaceName - 1));
 }
 
 // A Linux desktop has no system-wide record of its caption bar; these are the nearest values

@@ -47,7 +47,8 @@ TEST_F(MainWindow, IsBuiltAsLaidOut) {
               QRect(l.left, l.top, l.width, l.height));
     EXPECT_NE(form->minimumSize(), form->maximumSize()); // sizeable
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(form->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(form->palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::Button));
 
     struct Case {
         TControl* control;
@@ -55,8 +56,9 @@ TEST_F(MainWindow, IsBuiltAsLaidOut) {
     };
     for (const Case& c : {Case{Form1->Solvebtn, l.solveButton}, Case{Form1->Memo1, l.memo},
                           Case{Form1->PrintBtn, l.printButton}, Case{Form1->Image1, l.image}}) {
-        EXPECT_EQ(QRect(c.control->Left(), c.control->Top(), c.control->Width(), c.control->Height()),
-                  QRect(c.layout.left, c.layout.top, c.layout.width, c.layout.height));
+        EXPECT_EQ(
+            QRect(c.control->Left(), c.control->Top(), c.control->Width(), c.control->Height()),
+            QRect(c.layout.left, c.layout.top, c.layout.width, c.layout.height));
         EXPECT_TRUE(c.control->Visible());
     }
     EXPECT_EQ(Form1->Solvebtn->Caption(), "Solve");
@@ -69,16 +71,15 @@ TEST_F(MainWindow, IsBuiltAsLaidOut) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Form1->PrintBtn->Widget());
 
-    EXPECT_EQ(Form1->Memo1->Text(),
-              "The five Tavenic rings overlap to create 9 \n"
-              "separate  areas.  Assign one of the digits 1 \n"
-              "through 9 to each of the areas so that the \n"
-              "numbers in each ring sum to the same value.\n"
-              "\n"
-              "There are several unique solutions.  Try to \n"
-              "find at least one on your own before pressing \n"
-              "the \"Solve\" button.\n"
-              ".");
+    EXPECT_EQ(Form1->Memo1->Text(), "The five Tavenic rings overlap to create 9 \n"
+                                    "separate  areas.  Assign one of the digits 1 \n"
+                                    "through 9 to each of the areas so that the \n"
+                                    "numbers in each ring sum to the same value.\n"
+                                    "\n"
+                                    "There are several unique solutions.  Try to \n"
+                                    "find at least one on your own before pressing \n"
+                                    "the \"Solve\" button.\n"
+                                    ".");
     auto* memo = static_cast<QPlainTextEdit*>(Form1->Memo1->Widget());
     EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(255, 255, 0));
     EXPECT_FALSE(memo->isReadOnly());

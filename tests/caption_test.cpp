@@ -11,14 +11,13 @@ TEST(CaptionBlankCount, FitsWholeBlanksOrFallsBackToOne) {
         int freeWidth, textWidth, blankWidth, blanks;
     };
     const Case cases[] = {
-        {600 - 72 - 4, 200, 4, 81}, // client 600, buttons 18, borders 1
-        {216, 200, 4, 4},           // 4 is the least that is kept
-        {215, 200, 4, 1},           // 3 becomes 1
-        {200, 200, 4, 1},           // 0 becomes 1
-        {100, 200, 4, 1},           // negative becomes 1
-        {-50, 200, 4, 1},
-        {201, 200, 4, 1},           // truncation toward zero: 1 / 4 is 0
-        {600, 200, 0, 1},           // a blank of no width must not divide by zero
+        {600 - 72 - 4, 200, 4, 81},                   // client 600, buttons 18, borders 1
+        {216, 200, 4, 4},                             // 4 is the least that is kept
+        {215, 200, 4, 1},                             // 3 becomes 1
+        {200, 200, 4, 1},                             // 0 becomes 1
+        {100, 200, 4, 1},                             // negative becomes 1
+        {-50, 200, 4, 1},           {201, 200, 4, 1}, // truncation toward zero: 1 / 4 is 0
+        {600, 200, 0, 1},                             // a blank of no width must not divide by zero
     };
     for (const Case& c : cases)
         EXPECT_EQ(CaptionBlankCount(c.freeWidth, c.textWidth, c.blankWidth), c.blanks)
@@ -88,16 +87,18 @@ int ExpectedBlanks(int clientWidth, const Metrics& m, const std::string& text) {
     TCanvas& c = *bitmap.Canvas();
     c.Font.Name = "DejaVu Sans";
     c.Font.Height = -12;
-    c.Font.Style = (m.weight == 700 ? TFontStyles(fsBold) : 0u) | (m.italic ? TFontStyles(fsItalic) : 0u);
-    return CaptionBlankCount(clientWidth - 4 * m.captionWidth - 4 * m.borderWidth, c.TextWidth(text),
-                             c.TextWidth(" "));
+    c.Font.Style =
+        (m.weight == 700 ? TFontStyles(fsBold) : 0u) | (m.italic ? TFontStyles(fsItalic) : 0u);
+    return CaptionBlankCount(clientWidth - 4 * m.captionWidth - 4 * m.borderWidth,
+                             c.TextWidth(text), c.TextWidth(" "));
 }
 
 int BlanksBetween(const std::string& caption, const std::string& title, const std::string& notice) {
     if (caption.rfind(title, 0) != 0 || caption.size() < title.size() + notice.size() ||
         caption.compare(caption.size() - notice.size(), notice.size(), notice) != 0)
         return -1;
-    const std::string middle = caption.substr(title.size(), caption.size() - title.size() - notice.size());
+    const std::string middle =
+        caption.substr(title.size(), caption.size() - title.size() - notice.size());
     return middle.find_first_not_of(' ') == std::string::npos ? int(middle.size()) : -1;
 }
 
@@ -113,8 +114,8 @@ protected:
 
 TEST_F(CaptionBanner, SpreadsTitleAndNoticeInTheCaptionFont) {
     const std::string title = "Tavenic Puzzle", notice = "a notice";
-    for (const Metrics& m : {Metrics{18, 1, 400, false}, Metrics{18, 1, 700, true},
-                             Metrics{24, 4, 600, false}}) {
+    for (const Metrics& m :
+         {Metrics{18, 1, 400, false}, Metrics{18, 1, 700, true}, Metrics{24, 4, 600, false}}) {
         UseMetrics(m);
         MakeCaption(title, notice, *Form1);
         const int blanks = ExpectedBlanks(Form1->ClientWidth(), m, title + notice);

@@ -42,24 +42,15 @@ TEST_F(FigureCalls, DesignSizeDrawsTheExactFigure) {
     RecordingCanvas canvas(W, H);
     DrawPuzzle(canvas);
     const std::vector<std::string> expected = {
-        "FillRect solid ffffff 0 0 473 241",
-        "Ellipse ff0000 8 clear 8 10 148 150",
-        "TextOut clear bold 80000008 73 75 'A'",
-        "Ellipse ffff 8 clear 87 90 227 230",
-        "TextOut clear bold 80000008 112 115 'B'",
-        "TextOut clear bold 80000008 152 155 'C'",
-        "Ellipse 0 8 clear 166 10 306 150",
-        "TextOut clear bold 80000008 191 115 'D'",
-        "TextOut clear bold 80000008 231 75 'E'",
-        "Ellipse 8000 8 clear 245 90 385 230",
-        "TextOut clear bold 80000008 270 115 'F'",
-        "TextOut clear bold 80000008 310 155 'G'",
-        "Ellipse ff 8 clear 324 10 464 150",
-        "TextOut clear bold 80000008 349 115 'H'",
-        "TextOut clear bold 80000008 389 75 'I'",
-        "Arc 8000 8 245 90 385 230 385 125 315 90",
-        "Arc 0 8 166 10 306 150 306 115 306 45",
-        "Arc ffff 8 87 90 227 230 227 125 157 90",
+        "FillRect solid ffffff 0 0 473 241",        "Ellipse ff0000 8 clear 8 10 148 150",
+        "TextOut clear bold 80000008 73 75 'A'",    "Ellipse ffff 8 clear 87 90 227 230",
+        "TextOut clear bold 80000008 112 115 'B'",  "TextOut clear bold 80000008 152 155 'C'",
+        "Ellipse 0 8 clear 166 10 306 150",         "TextOut clear bold 80000008 191 115 'D'",
+        "TextOut clear bold 80000008 231 75 'E'",   "Ellipse 8000 8 clear 245 90 385 230",
+        "TextOut clear bold 80000008 270 115 'F'",  "TextOut clear bold 80000008 310 155 'G'",
+        "Ellipse ff 8 clear 324 10 464 150",        "TextOut clear bold 80000008 349 115 'H'",
+        "TextOut clear bold 80000008 389 75 'I'",   "Arc 8000 8 245 90 385 230 385 125 315 90",
+        "Arc 0 8 166 10 306 150 306 115 306 45",    "Arc ffff 8 87 90 227 230 227 125 157 90",
         "Arc ff0000 8 8 10 148 150 148 150 148 10",
     };
     EXPECT_EQ(canvas.log, expected);
@@ -142,7 +133,7 @@ TEST_F(FigurePixels, BlanksLeaveLabelAreasWhiteAndRedrawsLeaveNoTrace) {
             for (int x = anchor.x; x < anchor.x + 10; ++x) ink += b.Pixel(x, y) != clWhite;
         return ink;
     };
-    const TPoint anchors[] = {{73, 75},  {112, 115}, {152, 155}, {191, 115}, {231, 75},
+    const TPoint anchors[] = {{73, 75},   {112, 115}, {152, 155}, {191, 115}, {231, 75},
                               {270, 115}, {310, 155}, {349, 115}, {389, 75}};
     TBitmap bitmap(W, H);
     DrawPuzzle(*bitmap.Canvas());
@@ -154,5 +145,6 @@ TEST_F(FigurePixels, BlanksLeaveLabelAreasWhiteAndRedrawsLeaveNoTrace) {
     DrawPuzzle(*bitmap.Canvas());
     for (TPoint a : anchors) EXPECT_EQ(inkAround(bitmap, a), 0) << a.x << "," << a.y;
     for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) ASSERT_EQ(bitmap.Pixel(x, y), fresh.Pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < W; ++x)
+            ASSERT_EQ(bitmap.Pixel(x, y), fresh.Pixel(x, y)) << x << "," << y;
 }

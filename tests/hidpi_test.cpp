@@ -47,8 +47,9 @@ TEST_F(ScaledScreen, RingOutlinesAreDrawnAtDeviceResolution) {
         bool step = false;
         for (int y = 0; y < 60 && !step; ++y)
             for (int dx = 0; dx < 160 && !step; dx += 2)
-                step = bitmap.DevicePixel(dx, y) != bitmap.DevicePixel(dx + 1, y) ||
-                       bitmap.DevicePixel(dx, 2 * (y / 2)) != bitmap.DevicePixel(dx, 2 * (y / 2) + 1);
+                step =
+                    bitmap.DevicePixel(dx, y) != bitmap.DevicePixel(dx + 1, y) ||
+                    bitmap.DevicePixel(dx, 2 * (y / 2)) != bitmap.DevicePixel(dx, 2 * (y / 2) + 1);
         EXPECT_TRUE(step);
     }
 }

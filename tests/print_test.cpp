@@ -22,7 +22,9 @@ QString JobFile() { return QString(PRINT_SERVER_DIR) + "/out/worksheets.pdf"; }
 // The program's temporary folder (TMPDIR), where the page is rendered before it is submitted.
 QString ClientTemp() { return QString(PRINT_SERVER_DIR) + "/client-tmp"; }
 
-QStringList LeftInTemp() { return QDir(ClientTemp()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
+QStringList LeftInTemp() {
+    return QDir(ClientTemp()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+}
 
 // The title of the last job the server printed, from its page log.
 QString LastJobTitle() {
@@ -78,7 +80,8 @@ Page PrintedPage() {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 15000) {
-        if (QFile::exists(JobFile()) && Run("lpstat", {"-W", "not-completed", "-o"}).trimmed().isEmpty())
+        if (QFile::exists(JobFile()) &&
+            Run("lpstat", {"-W", "not-completed", "-o"}).trimmed().isEmpty())
             break;
         QTest::qWait(50);
     }
@@ -102,11 +105,13 @@ Page PrintedPage() {
     return page;
 }
 
-const TPoint kLabelAnchors[] = {{73, 75},  {112, 115}, {152, 155}, {191, 115}, {231, 75},
+const TPoint kLabelAnchors[] = {{73, 75},   {112, 115}, {152, 155}, {191, 115}, {231, 75},
                                 {270, 115}, {310, 155}, {349, 115}, {389, 75}};
 const QPoint kFigure(80, 176);
 
-QRect LabelArea(TPoint anchor) { return QRect(kFigure.x() + anchor.x, kFigure.y() + anchor.y, 10, 12); }
+QRect LabelArea(TPoint anchor) {
+    return QRect(kFigure.x() + anchor.x, kFigure.y() + anchor.y, 10, 12);
+}
 
 class Printing : public AppFixture {
 protected:
@@ -147,7 +152,8 @@ TEST_F(Printing, AnUnsolvedPuzzlePrintsAsAnEmptyWorksheet) {
     EXPECT_EQ(page.pages, 1);
 
     // Text stays text; the figure is vectors, so no image at all (and none below 300 ppi).
-    EXPECT_TRUE(page.text.contains("The five Tavenic rings overlap to create 9")) << page.text.toStdString();
+    EXPECT_TRUE(page.text.contains("The five Tavenic rings overlap to create 9"))
+        << page.text.toStdString();
     EXPECT_TRUE(page.text.contains("the \"Solve\" button.")) << page.text.toStdString();
     EXPECT_EQ(page.images.count('\n'), 2) << page.images.toStdString();
     EXPECT_EQ(LastJobTitle(), "Tavenic Rings");
@@ -163,8 +169,10 @@ TEST_F(Printing, AnUnsolvedPuzzlePrintsAsAnEmptyWorksheet) {
     EXPECT_EQ(yellowInMemo, 0);
 
     // The rings in their colours, at the top of each outline; the regions empty.
-    const std::pair<TPoint, TColor> rings[] = {{{78, 10}, clBlue},    {{157, 90}, clYellow},
-                                               {{236, 10}, clBlack},  {{315, 90}, clGreen},
+    const std::pair<TPoint, TColor> rings[] = {{{78, 10}, clBlue},
+                                               {{157, 90}, clYellow},
+                                               {{236, 10}, clBlack},
+                                               {{315, 90}, clGreen},
                                                {{394, 10}, clRed}};
     for (const auto& [p, colour] : rings)
         EXPECT_EQ(page.At(kFigure.x() + p.x, kFigure.y() + p.y), colour) << p.x << "," << p.y;

@@ -63,7 +63,8 @@ TEST(Board, FourEqualitiesHoldExactlyWhenAllRingSumsAreEqual) {
     int solutions = 0;
     do {
         const std::vector<int> sums = RingSums(d);
-        const bool equal = std::all_of(sums.begin(), sums.end(), [&](int s) { return s == sums[0]; });
+        const bool equal =
+            std::all_of(sums.begin(), sums.end(), [&](int s) { return s == sums[0]; });
         ASSERT_EQ(SatisfiesRule(d), equal);
         solutions += equal;
     } while (std::next_permutation(d.begin(), d.end()));

@@ -28,7 +28,9 @@ protected:
         SetLabels("ABCDEFGHI");
     }
 
-    static void SetLabels(const std::string& s) { std::copy(s.begin(), s.end(), RegionLabels.begin()); }
+    static void SetLabels(const std::string& s) {
+        std::copy(s.begin(), s.end(), RegionLabels.begin());
+    }
     static std::string Labels() { return std::string(RegionLabels.begin(), RegionLabels.end()); }
 
     template <typename Condition> static bool WaitUntil(Condition done, int ms = 5000) {
