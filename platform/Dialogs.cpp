@@ -83,7 +83,7 @@ int MessageDlgPos(const std::string& msg, TMsgDlgType type, TMsgDlgButtons butto
     if (cancel) box.setEscapeButton(cancel);
     Place(box, x, y);
     Application->RunModal(box);
-    if (box.clickedButton() == ok && ok) return mrOk;
+    if (ok && box.clickedButton() == ok) return mrOk;
     if (cancel) return mrCancel;
     return ok ? mrOk : mrNone;
 }
