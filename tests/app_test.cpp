@@ -14,22 +14,6 @@
 
 namespace {
 
-const std::vector<std::string> kSolutions = {
-    "491382567", "592347168", "765238149", "765283194",
-    "837164529", "861743295", "925461738", "941832567",
-};
-
-// Whether the window's figure is exactly the figure drawn from the current labels.
-bool FigureShowsLabels() {
-    const TBitmap* shown = Form1->Image1->Picture();
-    TBitmap expected(shown->Width(), shown->Height(), shown->DevicePixelRatio());
-    DrawPuzzle(*expected.Canvas());
-    for (int y = 0; y < shown->Height(); y += 1)
-        for (int x = 0; x < shown->Width(); x += 1)
-            if (shown->Pixel(x, y) != expected.Pixel(x, y)) return false;
-    return true;
-}
-
 struct SeenDialog {
     std::string labels;
     bool figureShowsThem;

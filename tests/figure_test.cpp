@@ -2,6 +2,7 @@
 #include "Bitmap.h"
 #include "Board.h"
 #include "DrawPuzzle.h"
+#include "Labels.h"
 #include "RecordingCanvas.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-void SetLabels(const std::string& s) { std::copy(s.begin(), s.end(), RegionLabels.begin()); }
 
 struct Labelled : ::testing::Test {
     void SetUp() override { SetLabels("ABCDEFGHI"); }

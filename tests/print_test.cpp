@@ -133,13 +133,7 @@ protected:
         EXPECT_TRUE(Form1->Solvebtn->Visible());
         EXPECT_TRUE(Form1->PrintBtn->Visible());
         EXPECT_EQ(Labels(), labels);
-        TBitmap expected(473, 241, Form1->Image1->Picture()->DevicePixelRatio());
-        DrawPuzzle(*expected.Canvas());
-        bool same = true;
-        for (int y = 0; y < 241 && same; ++y)
-            for (int x = 0; x < 473 && same; ++x)
-                same = Form1->Image1->Picture()->Pixel(x, y) == expected.Pixel(x, y);
-        EXPECT_TRUE(same) << "the figure does not show " << labels;
+        EXPECT_TRUE(FigureShowsLabels()) << "the figure does not show " << labels;
     }
 };
 

@@ -1,6 +1,7 @@
 // The board's rule and the search's order, answers and end state.
 #include "Board.h"
 #include "FindSolutions.h"
+#include "Labels.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -9,15 +10,6 @@
 #include <vector>
 
 namespace {
-
-const std::vector<std::string> kSolutions = {
-    "491382567", "592347168", "765238149", "765283194",
-    "837164529", "861743295", "925461738", "941832567",
-};
-
-std::string Labels() { return std::string(RegionLabels.begin(), RegionLabels.end()); }
-
-void SetLabels(const std::string& s) { std::copy(s.begin(), s.end(), RegionLabels.begin()); }
 
 // The ring sums straight from the ring table, independent of the rule's four equalities.
 std::vector<int> RingSums(const Digits& d) {

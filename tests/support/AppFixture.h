@@ -1,7 +1,9 @@
 // Builds the program's application object and main window on the test's Qt application.
 #pragma once
 
-#include "Board.h"
+#include "Bitmap.h"
+#include "DrawPuzzle.h"
+#include "Labels.h"
 #include "U_TavenicRings.h"
 
 #include <QApplication>
@@ -28,10 +30,16 @@ protected:
         SetLabels("ABCDEFGHI");
     }
 
-    static void SetLabels(const std::string& s) {
-        std::copy(s.begin(), s.end(), RegionLabels.begin());
+    // Whether the window's figure is exactly the figure drawn from the current labels.
+    static bool FigureShowsLabels() {
+        const TBitmap* shown = Form1->Image1->Picture();
+        TBitmap expected(shown->Width(), shown->Height(), shown->DevicePixelRatio());
+        DrawPuzzle(*expected.Canvas());
+        for (int y = 0; y < shown->Height(); ++y)
+            for (int x = 0; x < shown->Width(); ++x)
+                if (shown->Pixel(x, y) != expected.Pixel(x, y)) return false;
+        return true;
     }
-    static std::string Labels() { return std::string(RegionLabels.begin(), RegionLabels.end()); }
 
     template <typename Condition> static bool WaitUntil(Condition done, int ms = 5000) {
         QElapsedTimer clock;

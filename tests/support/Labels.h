@@ -1,0 +1,16 @@
+// The region labels as strings, and the eight solutions in the order the search finds them.
+#pragma once
+
+#include "Board.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+inline const std::vector<std::string> kSolutions = {
+    "491382567", "592347168", "765238149", "765283194",
+    "837164529", "861743295", "925461738", "941832567",
+};
+
+inline void SetLabels(const std::string& s) { std::copy(s.begin(), s.end(), RegionLabels.begin()); }
+inline std::string Labels() { return std::string(RegionLabels.begin(), RegionLabels.end()); }
