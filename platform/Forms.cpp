@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -185,11 +184,10 @@ struct TForm::Impl {
 
 TForm::TForm() : impl_(std::make_unique<Impl>()) {
     impl_->widget = std::make_unique<FormWidget>(*this);
-    impl_->widget->setAttribute(Qt::WA_DeleteOnClose, false);
     SetColor(clBtnFace);
 }
 
-TForm::~TForm() { controls_.clear(); }
+TForm::~TForm() = default;
 
 QWidget* TForm::Widget() const { return impl_->widget.get(); }
 
@@ -201,7 +199,6 @@ int TForm::Top() const { return Widget()->frameGeometry().y(); }
 int TForm::Width() const { return Widget()->frameGeometry().width(); }
 int TForm::Height() const { return Widget()->frameGeometry().height(); }
 int TForm::ClientWidth() const { return Widget()->width(); }
-int TForm::ClientHeight() const { return Widget()->height(); }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
     FormWidget& w = *impl_->widget;
@@ -244,8 +241,6 @@ void TForm::Show() {
     ApplyTabOrder();
     Widget()->show();
 }
-
-void TForm::Close() { Widget()->close(); }
 
 void TForm::Activated() {
     if (active_) return;

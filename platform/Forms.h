@@ -112,7 +112,6 @@ public:
     int Height() const;
     void SetBounds(int left, int top, int width, int height);
     int ClientWidth() const;
-    int ClientHeight() const;
     TPoint ClientToScreen(TPoint client) const;
 
     TColor Color() const { return color_; }
@@ -124,7 +123,6 @@ public:
     TNotifyEvent OnActivate;
 
     void Show();
-    void Close();
     // Prints the client area as it looks now on one page of the default printer, without
     // asking anything. Throws Exception with the print system's message when it fails.
     void Print();
@@ -147,6 +145,7 @@ protected:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    // After impl_, so the controls go before the widget tree they live in.
     std::vector<std::unique_ptr<TControl>> controls_;
     TColor color_ = clBtnFace;
     bool active_ = false;
