@@ -102,17 +102,18 @@ Paper DefaultPaper(http_t* http, cups_dest_t* dest) {
     return paper;
 }
 
-void RenderPage(QWidget& window, const QString& path, const Paper& paper) {
+void RenderPage(QWidget& window, const QString& path, const Paper& paper, const QString& title) {
     // A PDF writer rather than QPrinter: QWidget::render turns everything it draws for a
     // printer device into one bitmap first, which would lose the text.
     QPdfWriter writer(path);
     writer.setResolution(kPrinterResolution);
-    writer.setTitle("Tavenic Rings");
-    writer.setCreator("Tavenic Rings");
+    writer.setTitle(title);
+    writer.setCreator(title);
     writer.setPageSize(paper.size);
     writer.setPageMargins(paper.margins, QPageLayout::Millimeter);
+    const char* const failed = "The page could not be prepared for printing.";
     QPainter painter;
-    if (!painter.begin(&writer)) throw Exception("The page could not be prepared for printing.");
+    if (!painter.begin(&writer)) throw Exception(failed);
     // Widgets are laid out in Qt's device-independent pixels, 96 to the inch whatever the
     // screen's own density, so the page shows the window at its designed size.
     const double scale = double(writer.resolution()) / kWindowResolution;
@@ -123,7 +124,7 @@ void RenderPage(QWidget& window, const QString& path, const Paper& paper) {
     window.render(&painter, QPoint(), QRegion(),
                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
     if (focused) focused->setFocus();
-    if (!painter.end()) throw Exception("The page could not be prepared for printing.");
+    if (!painter.end()) throw Exception(failed);
 }
 
 } // namespace
@@ -137,10 +138,12 @@ void TForm::Print() {
     QTemporaryFile file(QDir::tempPath() + "/tavenic-rings-XXXXXX.pdf"); // removed on every path
     if (!file.open()) throw Exception("No temporary file for the print job could be created.");
     file.close();
-    RenderPage(*Widget(), file.fileName(), paper);
+    // Both the document and the job carry the program's title.
+    const std::string& title = Application->Title;
+    RenderPage(*Widget(), file.fileName(), paper, QString::fromStdString(title));
 
     const QByteArray path = file.fileName().toLocal8Bit();
-    if (cupsPrintFile2(http.get(), dest->name, path.constData(), "Tavenic Rings", dest->num_options,
+    if (cupsPrintFile2(http.get(), dest->name, path.constData(), title.c_str(), dest->num_options,
                        dest->options) == 0)
         ThrowCupsError();
 }
