@@ -1,4 +1,4 @@
-// The main window's designed layout: geometry, colours, fonts, captions and the instructions.
+// The main window's designed layout: geometry, colors, fonts, captions and the instructions.
 #pragma once
 
 #include "Graphics.h"
@@ -53,6 +53,9 @@ inline const MainWindowLayout kMainWindow{
             ".",
         },
 };
+
+// The command's name, which starts the messages printed on the terminal.
+inline constexpr const char* kProgramName = "tavenic-rings";
 
 // The right-hand part of the caption banner.
 inline constexpr const char* kCaptionNotice = "Nine digits, five rings, one sum";

@@ -77,7 +77,7 @@ void TForm1::PrintBtnClick() {
         Memo1->SetColor(kMainWindow.memoColor);
         SetColor(kMainWindow.color);
         if (RegionLabels[0] == ' ')
-            for (int k = 0; k < RegionCount; ++k) RegionLabels[k] = RegionLetter(k);
+            for (int k = 0; k < kRegionCount; ++k) RegionLabels[k] = RegionLetter(k);
         RedrawFigure();
         Solvebtn->Show();
         PrintBtn->Show();
@@ -99,12 +99,18 @@ ReportAnswer ReportSolution() {
     return answer == mrOk ? ReportAnswer::OK : ReportAnswer::Cancel;
 }
 
+void NameApplication(TApplication& application) {
+    application.Title = kMainWindow.caption;
+    application.ProgramName = kProgramName;
+    application.DesktopFileName = APP_ID;
+}
+
 int TavenicRings(int argc, char** argv) {
-    static int args = argc; // the toolkit keeps a reference to it
     TApplication application;
     Application = &application;
-    Application->DesktopFileName = APP_ID;
-    Application->Initialize(args, argv);
+    NameApplication(application);
+    // The toolkit keeps a reference to argc: this parameter outlives the application object.
+    Application->Initialize(argc, argv);
     Application->CreateForm(Form1);
     const int status = Application->Run();
     Application->DestroyForms();

@@ -30,5 +30,8 @@ extern TForm1* Form1;
 // modal dialog at the Solve button, whether to go on.
 ReportAnswer ReportSolution();
 
+// Gives the application object the program's title, command name and desktop entry.
+void NameApplication(TApplication& application);
+
 // Starts the program: the application, its main window and the message loop.
 int TavenicRings(int argc, char** argv);

@@ -25,7 +25,7 @@ static void BM_NextPermutationBaseline(benchmark::State& state) {
         int reports = 0;
         do {
             if (SatisfiesRule(d)) {
-                for (int k = 0; k < RegionCount; ++k) RegionLabels[k] = char(48 + d[k]);
+                for (int k = 0; k < kRegionCount; ++k) RegionLabels[k] = char(48 + d[k]);
                 ++reports;
             }
         } while (std::next_permutation(d.begin(), d.end()));

@@ -2,6 +2,7 @@
 #include "UMakeCaption.h"
 
 #include "Bitmap.h"
+#include "SystemMetrics.h"
 
 #include <cstring>
 #include <memory>
@@ -13,13 +14,14 @@ int CaptionBlankCount(int freeWidth, int textWidth, int blankWidth) {
     return n <= 3 ? 1 : n;
 }
 
-TFontStyles CaptionFontStyle(const LOGFONTA& font) {
-    TFontStyles style = font.lfWeight == 700 ? TFontStyles(fsBold) : 0;
-    if (font.lfItalic) style |= fsItalic;
+TFontStyles CaptionFontStyle(int weight, bool italic) {
+    TFontStyles style = weight == 700 ? TFontStyles(fsBold) : 0;
+    if (italic) style |= fsItalic;
     return style;
 }
 
 void MakeCaption(const std::string& title, const std::string& notice, TForm& window) {
+    using namespace Desktop;
     const auto measuring = std::make_unique<TBitmap>(); // released on every path
     NONCLIENTMETRICS metrics;
     std::memset(&metrics, 0, sizeof metrics);
@@ -31,7 +33,7 @@ void MakeCaption(const std::string& title, const std::string& notice, TForm& win
     canvas.Font.Name =
         std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName));
     canvas.Font.Height = font.lfHeight;
-    canvas.Font.Style = CaptionFontStyle(font);
+    canvas.Font.Style = CaptionFontStyle(font.lfWeight, font.lfItalic != 0);
 
     const int freeWidth =
         window.ClientWidth() - 4 * metrics.iCaptionWidth - 4 * metrics.iBorderWidth;

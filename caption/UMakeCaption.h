@@ -2,7 +2,6 @@
 #pragma once
 
 #include "Forms.h"
-#include "SystemMetrics.h"
 
 #include <string>
 
@@ -15,5 +14,6 @@ void MakeCaption(const std::string& title, const std::string& notice, TForm& win
 // text, in whole blanks, or 1 where that is 3 or fewer (or a blank has no width).
 int CaptionBlankCount(int freeWidth, int textWidth, int blankWidth);
 
-// The measuring font's style: bold for a weight of exactly 700, italic added when set.
-TFontStyles CaptionFontStyle(const LOGFONTA& font);
+// The measuring font's style from the caption font's weight (100 to 900) and italic flag:
+// bold for a weight of exactly 700, italic added when set.
+TFontStyles CaptionFontStyle(int weight, bool italic);

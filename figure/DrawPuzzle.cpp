@@ -1,10 +1,10 @@
 // Figure geometry in integer pixels: each quantity multiplies before it divides, as the
-// layout was designed with truncating integer division.
+// layout was designed with truncating integer division. Which labels stand in which ring
+// comes from the puzzle's ring table.
 #include "DrawPuzzle.h"
 
 #include "Board.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -12,30 +12,42 @@ namespace {
 
 constexpr int kPenWidth = 8;
 
-TColor ColourOf(RingColour colour) {
-    switch (colour) {
-    case RingColour::Blue:
+TColor ColorOf(RingColor color) {
+    switch (color) {
+    case RingColor::Blue:
         return clBlue;
-    case RingColour::Yellow:
+    case RingColor::Yellow:
         return clYellow;
-    case RingColour::Black:
+    case RingColor::Black:
         return clBlack;
-    case RingColour::Green:
+    case RingColor::Green:
         return clGreen;
-    case RingColour::Red:
+    case RingColor::Red:
         return clRed;
     }
     return clBlack;
 }
 
-TPoint Mid(TPoint a, TPoint b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+using Centres = std::array<TPoint, kRingCount>;
 
-// The top-left of region k's label: a ring's centre for a region in one ring, the midpoint
-// of the two centres for an overlap, moved up and left by 5 pixels.
-TPoint LabelAnchor(const std::array<TPoint, RingCount>& centres, int region) {
-    const TPoint p =
-        region % 2 == 0 ? centres[region / 2] : Mid(centres[region / 2 + 1], centres[region / 2]);
-    return {p.x - 5, p.y - 5};
+// The top-left of a region's label: the centre of the one ring that holds it, or the
+// midpoint of the two centres for an overlap, moved up and left by 5 pixels.
+TPoint LabelAnchor(const Centres& centres, int region) {
+    int x = 0, y = 0, rings = 0;
+    for (int k = 0; k < kRingCount; ++k)
+        if (kRings[k].Holds(region)) {
+            x += centres[k].x;
+            y += centres[k].y;
+            ++rings;
+        }
+    return {x / rings - 5, y / rings - 5};
+}
+
+// A label is written right after the last ring that holds its region, so that no later ring
+// is drawn over it.
+bool LabelFollowsRing(int region, int ring) {
+    return kRings[ring].Holds(region) &&
+           (ring + 1 == kRingCount || !kRings[ring + 1].Holds(region));
 }
 
 // An over-arc on ring `ring` (0-based) between two points given relative to its centre.
@@ -47,8 +59,8 @@ struct OverArc {
 
 } // namespace
 
-void DrawRing(TCanvas& canvas, TPoint centre, int radius, TColor colour) {
-    canvas.Pen.Color = colour;
+void DrawRing(TCanvas& canvas, TPoint centre, int radius, TColor color) {
+    canvas.Pen.Color = color;
     canvas.Brush.Style = bsClear;
     canvas.Ellipse(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius);
 }
@@ -67,14 +79,14 @@ void DrawPuzzle(TCanvas& canvas) {
     const int r = h3 - 10;
     const int q = r / 2;
 
-    std::array<TPoint, RingCount> centres;
-    for (int k = 0; k < RingCount; ++k)
-        centres[k] = {((k + 1) * w) / 6, Rings[k].row == RingRow::Upper ? h3 : h23};
+    Centres centres;
+    for (int k = 0; k < kRingCount; ++k)
+        centres[k] = {((k + 1) * w) / 6, kRings[k].row == RingRow::Upper ? h3 : h23};
 
-    for (int k = 0; k < RingCount; ++k) {
-        DrawRing(canvas, centres[k], r, ColourOf(Rings[k].colour));
-        // Each ring adds its overlap with the left neighbour, then its own region.
-        for (int region = std::max(0, 2 * k - 1); region <= 2 * k; ++region) {
+    for (int k = 0; k < kRingCount; ++k) {
+        DrawRing(canvas, centres[k], r, ColorOf(kRings[k].color));
+        for (int region = 0; region < kRegionCount; ++region) {
+            if (!LabelFollowsRing(region, k)) continue;
             const TPoint at = LabelAnchor(centres, region);
             canvas.TextOut(at.x, at.y, std::string(1, RegionLabels[region]));
         }
@@ -90,7 +102,7 @@ void DrawPuzzle(TCanvas& canvas) {
     }};
     for (const OverArc& arc : overArcs) {
         const TPoint c = centres[arc.ring];
-        canvas.Pen.Color = ColourOf(Rings[arc.ring].colour);
+        canvas.Pen.Color = ColorOf(kRings[arc.ring].color);
         canvas.Arc(c.x - r, c.y - r, c.x + r, c.y + r, c.x + arc.start.x, c.y + arc.start.y,
                    c.x + arc.end.x, c.y + arc.end.y);
     }

@@ -20,7 +20,7 @@ struct Search {
 inline bool Visit(Search& s, const Digits& digits) {
     if (s.last == ReportAnswer::Cancel) return false;
     if (!SatisfiesRule(digits)) return true;
-    for (int k = 0; k < RegionCount; ++k) RegionLabels[k] = static_cast<char>(48 + digits[k]);
+    for (int k = 0; k < kRegionCount; ++k) RegionLabels[k] = static_cast<char>(48 + digits[k]);
     s.last = s.report();
     return true;
 }
@@ -31,7 +31,7 @@ inline bool Visit(Search& s, const Digits& digits) {
 template <typename... Outer>
 [[gnu::always_inline]] inline bool Loop(Search& s, unsigned used, Outer... outer) {
     const unsigned free = kAllDigits & ~used;
-    if constexpr (sizeof...(Outer) == RegionCount - 2) {
+    if constexpr (sizeof...(Outer) == kRegionCount - 2) {
         // The last two loops have two digits left between them: low then high for H, and I
         // takes the other, then the other way round. Written out, as loops of one or two
         // passes cost more in branching than the work they do.

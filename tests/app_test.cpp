@@ -1,8 +1,7 @@
 // The main window as built, its activation, and the Solve command with its dialogs.
 #include "AppFixture.h"
 #include "Bitmap.h"
-#include "DrawPuzzle.h"
-#include "Layout.h"
+#include "FigureGeometry.h"
 #include "ModalAnswerer.h"
 
 #include <QAbstractButton>
@@ -22,38 +21,41 @@ struct SeenDialog {
 
 } // namespace
 
+using namespace PlatformTesting;
 using MainWindow = AppFixture;
 
 TEST_F(MainWindow, IsBuiltAsLaidOut) {
-    const MainWindowLayout& l = kMainWindow;
-    QWidget* form = Form1->Widget();
+    QWidget* form = WidgetOf(*Form1);
     EXPECT_EQ(QRect(Form1->Left(), Form1->Top(), Form1->Width(), Form1->Height()),
-              QRect(l.left, l.top, l.width, l.height));
-    EXPECT_NE(form->minimumSize(), form->maximumSize()); // sizeable
+              QRect(89, 84, 638, 451));
+    EXPECT_EQ(Form1->Caption().rfind("Tavenic Puzzle", 0), 0u); // the banner ran on activation
+    EXPECT_NE(form->minimumSize(), form->maximumSize());        // sizeable
     EXPECT_TRUE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(form->palette().color(QPalette::Window),
               QApplication::palette().color(QPalette::Button));
 
     struct Case {
         TControl* control;
-        ControlLayout layout;
+        QRect bounds;
     };
-    for (const Case& c : {Case{Form1->Solvebtn, l.solveButton}, Case{Form1->Memo1, l.memo},
-                          Case{Form1->PrintBtn, l.printButton}, Case{Form1->Image1, l.image}}) {
+    for (const Case& c :
+         {Case{Form1->Solvebtn, {376, 16, 179, 25}}, Case{Form1->Memo1, {80, 16, 273, 145}},
+          Case{Form1->PrintBtn, {376, 56, 177, 25}}, Case{Form1->Image1, {80, 176, 473, 241}}}) {
         EXPECT_EQ(
             QRect(c.control->Left(), c.control->Top(), c.control->Width(), c.control->Height()),
-            QRect(c.layout.left, c.layout.top, c.layout.width, c.layout.height));
+            c.bounds);
+        EXPECT_EQ(WidgetOf(*c.control)->geometry(), c.bounds);
         EXPECT_TRUE(c.control->Visible());
     }
     EXPECT_EQ(Form1->Solvebtn->Caption(), "Solve");
     EXPECT_EQ(Form1->PrintBtn->Caption(), "Print");
 
     // Tab order: Solve, the instructions, Print; Solve has the focus at start.
-    EXPECT_EQ(QApplication::focusWidget(), Form1->Solvebtn->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*Form1->Solvebtn));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), Form1->Memo1->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*Form1->Memo1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), Form1->PrintBtn->Widget());
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*Form1->PrintBtn));
 
     EXPECT_EQ(Form1->Memo1->Text(), "The five Tavenic rings overlap to create 9 \n"
                                     "separate  areas.  Assign one of the digits 1 \n"
@@ -64,21 +66,22 @@ TEST_F(MainWindow, IsBuiltAsLaidOut) {
                                     "find at least one on your own before pressing \n"
                                     "the \"Solve\" button.\n"
                                     ".");
-    auto* memo = static_cast<QPlainTextEdit*>(Form1->Memo1->Widget());
+    auto* memo = static_cast<QPlainTextEdit*>(WidgetOf(*Form1->Memo1));
     EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(255, 255, 0));
     EXPECT_FALSE(memo->isReadOnly());
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(memo->font().pixelSize(), 13);
-    EXPECT_EQ(Form1->Solvebtn->Widget()->font().pixelSize(), 11);
+    EXPECT_EQ(WidgetOf(*Form1->Solvebtn)->font().pixelSize(), 11);
 }
 
 TEST_F(MainWindow, StartsWithTheLettersInTheFigure) {
     EXPECT_EQ(Labels(), "ABCDEFGHI");
-    EXPECT_EQ(Form1->Image1->Picture()->Width(), 473);
-    EXPECT_EQ(Form1->Image1->Picture()->Height(), 241);
+    EXPECT_EQ(Form1->Image1->Picture()->Width(), kFigureWidth);
+    EXPECT_EQ(Form1->Image1->Picture()->Height(), kFigureHeight);
     EXPECT_TRUE(FigureShowsLabels());
-    EXPECT_EQ(Form1->Image1->Picture()->Pixel(78, 10), clBlue);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(Pixel(*Form1->Image1->Picture(), RingTop(k).x, RingTop(k).y), kRingColors[k]);
 }
 
 TEST_F(MainWindow, SolveShowsEverySolutionWithItsDialogThenStops) {
@@ -95,7 +98,7 @@ TEST_F(MainWindow, SolveShowsEverySolutionWithItsDialogThenStops) {
         seen.push_back({Labels(), FigureShowsLabels(), dialog->frameGeometry().topLeft()});
         QTest::keyClick(dialog, Qt::Key_Return);
     });
-    QTest::mouseClick(Form1->Solvebtn->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*Form1->Solvebtn), Qt::LeftButton);
 
     ASSERT_EQ(seen.size(), kSolutions.size());
     const TPoint corner = Form1->ClientToScreen({376, 16});
@@ -130,7 +133,7 @@ TEST_F(MainWindow, CancelEscAndClosingEndTheSearchAndSolveStartsOver) {
             else
                 c.end(d);
         });
-        QTest::mouseClick(Form1->Solvebtn->Widget(), Qt::LeftButton);
+        QTest::mouseClick(WidgetOf(*Form1->Solvebtn), Qt::LeftButton);
         EXPECT_EQ(answerer.count, 2) << c.name;
         EXPECT_EQ(Labels(), kSolutions[1]) << c.name;
         // Activation after the dialog redraws what the labels hold: digits, never letters.
@@ -140,8 +143,7 @@ TEST_F(MainWindow, CancelEscAndClosingEndTheSearchAndSolveStartsOver) {
 
 TEST_F(MainWindow, ActivationRedrawsWithoutChangingTheLabels) {
     SetLabels("765238149");
-    Form1->Deactivated();
-    Form1->Activated();
+    Reactivate(*Form1);
     EXPECT_EQ(Labels(), "765238149");
     EXPECT_TRUE(FigureShowsLabels());
     EXPECT_NE(Form1->Caption().find("Tavenic Puzzle"), std::string::npos);
@@ -157,9 +159,9 @@ TEST_F(MainWindow, DialogStaysCentredAcrossWhenTheButtonIsLeftOfTheScreen) {
         frame = d->frameGeometry();
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    QTest::mouseClick(Form1->Solvebtn->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*Form1->Solvebtn), Qt::LeftButton);
     ASSERT_EQ(answerer.count, 1);
-    const QRect screen = Form1->Widget()->screen()->geometry();
+    const QRect screen = WidgetOf(*Form1)->screen()->geometry();
     EXPECT_EQ(frame.top(), corner.y);
     EXPECT_NEAR(frame.center().x(), screen.center().x(), 2);
 }
@@ -175,22 +177,22 @@ TEST_F(MainWindow, AnExceptionInAHandlerReachesTheErrorBoxAndTheProgramGoesOn) {
             box->accept();
         });
         Form1->PrintBtn->OnClick = [] { throw Exception("The printer caught fire"); };
-        QTest::mouseClick(Form1->PrintBtn->Widget(), Qt::LeftButton);
+        QTest::mouseClick(WidgetOf(*Form1->PrintBtn), Qt::LeftButton);
         EXPECT_EQ(answerer.count, 1);
         EXPECT_EQ(shown, "The printer caught fire");
         EXPECT_EQ(title, "Tavenic Rings");
     }
     // The window still works: Solve runs and shows its first dialog.
     ModalAnswerer solve([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
-    QTest::mouseClick(Form1->Solvebtn->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*Form1->Solvebtn), Qt::LeftButton);
     EXPECT_EQ(solve.count, 1);
     EXPECT_EQ(Labels(), kSolutions[0]);
 }
 
 TEST_F(MainWindow, ScreenReadersHearTheButtonsAndTheFigure) {
-    EXPECT_EQ(Form1->Solvebtn->Widget()->accessibleName(), "Solve");
-    EXPECT_EQ(Form1->PrintBtn->Widget()->accessibleName(), "Print");
-    QWidget* figure = Form1->Image1->Widget();
+    EXPECT_EQ(WidgetOf(*Form1->Solvebtn)->accessibleName(), "Solve");
+    EXPECT_EQ(WidgetOf(*Form1->PrintBtn)->accessibleName(), "Print");
+    QWidget* figure = WidgetOf(*Form1->Image1);
     EXPECT_EQ(figure->accessibleName(), "Ring figure");
     EXPECT_EQ(figure->accessibleDescription(), "A, B, C, D, E, F, G, H, I");
     QString during;
@@ -198,7 +200,7 @@ TEST_F(MainWindow, ScreenReadersHearTheButtonsAndTheFigure) {
         during = figure->accessibleDescription();
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    QTest::mouseClick(Form1->Solvebtn->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(*Form1->Solvebtn), Qt::LeftButton);
     EXPECT_EQ(during, "A 4, B 9, C 1, D 3, E 8, F 2, G 5, H 6, I 7");
     EXPECT_EQ(figure->accessibleDescription(), during);
 }

@@ -6,6 +6,9 @@
 
 #include <cstring>
 
+using namespace Desktop;
+using namespace PlatformTesting;
+
 TEST(CaptionBlankCount, FitsWholeBlanksOrFallsBackToOne) {
     struct Case {
         int freeWidth, textWidth, blankWidth, blanks;
@@ -26,17 +29,14 @@ TEST(CaptionBlankCount, FitsWholeBlanksOrFallsBackToOne) {
 
 TEST(CaptionFontStyle, BoldOnlyAtExactly700) {
     struct Case {
-        LONG weight;
-        BYTE italic;
+        int weight;
+        bool italic;
         TFontStyles style;
     };
-    for (const Case& c : {Case{400, 0, 0}, Case{600, 0, 0}, Case{700, 0, fsBold}, Case{800, 0, 0},
-                          Case{700, 1, fsBold | fsItalic}, Case{600, 1, fsItalic}}) {
-        LOGFONTA font{};
-        font.lfWeight = c.weight;
-        font.lfItalic = c.italic;
-        EXPECT_EQ(CaptionFontStyle(font), c.style) << c.weight << " italic " << int(c.italic);
-    }
+    for (const Case& c :
+         {Case{400, false, 0}, Case{600, false, 0}, Case{700, false, fsBold}, Case{800, false, 0},
+          Case{700, true, fsBold | fsItalic}, Case{600, true, fsItalic}})
+        EXPECT_EQ(CaptionFontStyle(c.weight, c.italic), c.style) << c.weight << " " << c.italic;
 }
 
 TEST(SystemParametersInfo, AnswersOnlyTheFullSizedMetricsRequest) {
@@ -135,9 +135,7 @@ TEST_F(CaptionBanner, ANarrowWindowGetsOneBlank) {
 TEST_F(CaptionBanner, AFailedRequestLeavesTheCaptionAsItWas) {
     Application->DestroyForms();
     SetNonClientMetricsSource([](NONCLIENTMETRICSA&) { return false; });
-    Application->CreateForm(Form1);
-    Form1->Show();
-    ASSERT_TRUE(WaitUntil([] { return Form1->Image1->Picture() != nullptr; }));
+    ShowMainWindow();
     EXPECT_EQ(Form1->Caption(), "Tavenic Rings"); // activated, yet as designed
     MakeCaption("Tavenic Puzzle", "a notice", *Form1);
     EXPECT_EQ(Form1->Caption(), "Tavenic Rings");
@@ -145,14 +143,12 @@ TEST_F(CaptionBanner, AFailedRequestLeavesTheCaptionAsItWas) {
 
 TEST_F(CaptionBanner, FollowsTheWidthOnlyOnTheNextActivation) {
     UseMetrics({18, 1, 400, false});
-    Form1->Deactivated();
-    Form1->Activated();
+    Reactivate(*Form1);
     const std::string before = Form1->Caption();
     ASSERT_EQ(before.rfind("Tavenic Puzzle", 0), 0u);
     Form1->SetBounds(89, 84, 900, 451);
     QTest::qWait(10);
     EXPECT_EQ(Form1->Caption(), before);
-    Form1->Deactivated();
-    Form1->Activated();
+    Reactivate(*Form1);
     EXPECT_GT(Form1->Caption().size(), before.size());
 }

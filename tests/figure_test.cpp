@@ -2,7 +2,9 @@
 #include "Bitmap.h"
 #include "Board.h"
 #include "DrawPuzzle.h"
+#include "FigureGeometry.h"
 #include "Labels.h"
+#include "PlatformTesting.h"
 #include "RecordingCanvas.h"
 
 #include <algorithm>
@@ -10,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+using namespace PlatformTesting;
 
 namespace {
 
@@ -21,9 +25,7 @@ struct Labelled : ::testing::Test {
 using FigureCalls = Labelled;
 using FigurePixels = Labelled;
 
-constexpr int W = 473, H = 241, R = 70;
-const TPoint kCentres[] = {{78, 80}, {157, 160}, {236, 80}, {315, 160}, {394, 80}};
-const TColor kColours[] = {clBlue, clYellow, clBlack, clGreen, clRed};
+constexpr int W = kFigureWidth, H = kFigureHeight, R = kRingRadius;
 
 // The two points where neighbouring circles of radius R cross: upper first.
 std::pair<TPoint, TPoint> Crossings(TPoint a, TPoint b) {
@@ -111,17 +113,17 @@ TEST_F(FigureCalls, TinyOrEmptySurfacesReturnCleanly) {
 TEST_F(FigurePixels, WhiteGroundAndInterlacedCrossings) {
     TBitmap bitmap(W, H);
     DrawPuzzle(*bitmap.Canvas());
-    bitmap.SavePng(FIGURE_PNG);
+    SavePng(bitmap, FIGURE_PNG);
     for (TPoint p : {TPoint{2, 2}, TPoint{470, 238}, TPoint{236, 200}, TPoint{20, 220}})
-        EXPECT_EQ(bitmap.Pixel(p.x, p.y), clWhite) << p.x << "," << p.y;
+        EXPECT_EQ(Pixel(bitmap, p.x, p.y), clWhite) << p.x << "," << p.y;
     for (int k = 0; k < 5; ++k) {
-        const TPoint c = kCentres[k];
-        EXPECT_EQ(bitmap.Pixel(c.x, c.y + (k % 2 ? R : -R)), kColours[k]) << "ring " << k;
+        const TPoint c = kRingCentres[k];
+        EXPECT_EQ(Pixel(bitmap, c.x, c.y + (k % 2 ? R : -R)), kRingColors[k]) << "ring " << k;
     }
     for (int k = 0; k < 4; ++k) {
-        const auto [upper, lower] = Crossings(kCentres[k], kCentres[k + 1]);
-        EXPECT_EQ(bitmap.Pixel(upper.x, upper.y), kColours[k]) << "upper crossing " << k;
-        EXPECT_EQ(bitmap.Pixel(lower.x, lower.y), kColours[k + 1]) << "lower crossing " << k;
+        const auto [upper, lower] = Crossings(kRingCentres[k], kRingCentres[k + 1]);
+        EXPECT_EQ(Pixel(bitmap, upper.x, upper.y), kRingColors[k]) << "upper crossing " << k;
+        EXPECT_EQ(Pixel(bitmap, lower.x, lower.y), kRingColors[k + 1]) << "lower crossing " << k;
     }
 }
 
@@ -129,21 +131,28 @@ TEST_F(FigurePixels, BlanksLeaveLabelAreasWhiteAndRedrawsLeaveNoTrace) {
     auto inkAround = [](const TBitmap& b, TPoint anchor) {
         int ink = 0;
         for (int y = anchor.y; y < anchor.y + 12; ++y)
-            for (int x = anchor.x; x < anchor.x + 10; ++x) ink += b.Pixel(x, y) != clWhite;
+            for (int x = anchor.x; x < anchor.x + 10; ++x) ink += Pixel(b, x, y) != clWhite;
         return ink;
     };
-    const TPoint anchors[] = {{73, 75},   {112, 115}, {152, 155}, {191, 115}, {231, 75},
-                              {270, 115}, {310, 155}, {349, 115}, {389, 75}};
     TBitmap bitmap(W, H);
     DrawPuzzle(*bitmap.Canvas());
-    for (TPoint a : anchors) EXPECT_GT(inkAround(bitmap, a), 5) << a.x << "," << a.y;
+    for (TPoint a : kLabelAnchors) EXPECT_GT(inkAround(bitmap, a), 5) << a.x << "," << a.y;
 
     TBitmap fresh(W, H);
     SetLabels("         ");
     DrawPuzzle(*fresh.Canvas());
     DrawPuzzle(*bitmap.Canvas());
-    for (TPoint a : anchors) EXPECT_EQ(inkAround(bitmap, a), 0) << a.x << "," << a.y;
+    for (TPoint a : kLabelAnchors) EXPECT_EQ(inkAround(bitmap, a), 0) << a.x << "," << a.y;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            ASSERT_EQ(bitmap.Pixel(x, y), fresh.Pixel(x, y)) << x << "," << y;
+            ASSERT_EQ(Pixel(bitmap, x, y), Pixel(fresh, x, y)) << x << "," << y;
+}
+
+TEST_F(FigurePixels, ManyRedrawsKeepOneFiguresWorthForPaper) {
+    TBitmap bitmap(W, H);
+    DrawPuzzle(*bitmap.Canvas());
+    const std::size_t once = ReplayLength(bitmap);
+    EXPECT_EQ(once, 19u); // the fill, five rings, nine labels, four arcs
+    for (int i = 0; i < 200; ++i) DrawPuzzle(*bitmap.Canvas());
+    EXPECT_EQ(ReplayLength(bitmap), once);
 }

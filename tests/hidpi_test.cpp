@@ -16,19 +16,20 @@ bool IsBlue(TColor c) { return GetBValue(c) > 200 && GetRValue(c) < 60 && GetGVa
 
 } // namespace
 
+using namespace PlatformTesting;
 using ScaledScreen = AppFixture;
 
 TEST_F(ScaledScreen, FigureBitmapHasTheScreensDevicePixels) {
     const double f = ScaleFactor();
     const TBitmap& bitmap = *Form1->Image1->Picture();
-    EXPECT_DOUBLE_EQ(bitmap.DevicePixelRatio(), f);
+    EXPECT_DOUBLE_EQ(DevicePixelRatio(bitmap), f);
     EXPECT_EQ(bitmap.Width(), 473);
     EXPECT_EQ(bitmap.Height(), 241);
     const int deviceWidth = int(std::lround(473 * f)), deviceHeight = int(std::lround(241 * f));
     // The last device pixel is inside the image and the next one outside it.
-    EXPECT_EQ(bitmap.DevicePixel(deviceWidth - 1, deviceHeight - 1), clWhite);
-    EXPECT_EQ(bitmap.DevicePixel(deviceWidth, deviceHeight - 1), clBlack);
-    EXPECT_EQ(bitmap.DevicePixel(deviceWidth - 1, deviceHeight), clBlack);
+    EXPECT_EQ(DevicePixel(bitmap, deviceWidth - 1, deviceHeight - 1), clWhite);
+    EXPECT_EQ(DevicePixel(bitmap, deviceWidth, deviceHeight - 1), clBlack);
+    EXPECT_EQ(DevicePixel(bitmap, deviceWidth - 1, deviceHeight), clBlack);
 }
 
 TEST_F(ScaledScreen, RingOutlinesAreDrawnAtDeviceResolution) {
@@ -38,7 +39,7 @@ TEST_F(ScaledScreen, RingOutlinesAreDrawnAtDeviceResolution) {
     // 8 logical pixels thick.
     const int x = int(std::lround(78 * f));
     int thickness = 0;
-    for (int y = 0; y < int(40 * f); ++y) thickness += IsBlue(bitmap.DevicePixel(x, y));
+    for (int y = 0; y < int(40 * f); ++y) thickness += IsBlue(DevicePixel(bitmap, x, y));
     EXPECT_NEAR(thickness, 8 * f, 1.5);
 
     if (f == 2.0) {
@@ -47,9 +48,9 @@ TEST_F(ScaledScreen, RingOutlinesAreDrawnAtDeviceResolution) {
         bool step = false;
         for (int y = 0; y < 60 && !step; ++y)
             for (int dx = 0; dx < 160 && !step; dx += 2)
-                step =
-                    bitmap.DevicePixel(dx, y) != bitmap.DevicePixel(dx + 1, y) ||
-                    bitmap.DevicePixel(dx, 2 * (y / 2)) != bitmap.DevicePixel(dx, 2 * (y / 2) + 1);
+                step = DevicePixel(bitmap, dx, y) != DevicePixel(bitmap, dx + 1, y) ||
+                       DevicePixel(bitmap, dx, 2 * (y / 2)) !=
+                           DevicePixel(bitmap, dx, 2 * (y / 2) + 1);
         EXPECT_TRUE(step);
     }
 }

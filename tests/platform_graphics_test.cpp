@@ -1,12 +1,14 @@
-// The drawing layer: arc angles, colour resolution and what the bitmap canvas actually paints.
-#include "ArcSweep.h"
+// The drawing layer: arc angles, color resolution and what the bitmap canvas actually paints.
 #include "Bitmap.h"
-#include "QtConvert.h"
+#include "PlatformTesting.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPalette>
 #include <cmath>
 #include <gtest/gtest.h>
+
+using namespace PlatformTesting;
 
 TEST(ArcSweep, FigureArcsCoverTheirDesignedAngles) {
     struct Case {
@@ -23,7 +25,7 @@ TEST(ArcSweep, FigureArcsCoverTheirDesignedAngles) {
         {"blue", {8, 10, 148, 150}, {148, 150}, {148, 10}, -45, 45},
     };
     for (const Case& c : cases) {
-        const ArcSweep s = ArcSweepFromRays(c.box, c.start, c.end);
+        const ArcAngles s = ArcAnglesFor(c.box, c.start, c.end);
         EXPECT_NEAR(s.startDegrees, c.fromDegrees, 1e-9) << c.name;
         EXPECT_NEAR(s.sweepDegrees, c.toDegrees - c.fromDegrees, 1e-9) << c.name;
     }
@@ -32,26 +34,26 @@ TEST(ArcSweep, FigureArcsCoverTheirDesignedAngles) {
 TEST(ArcSweep, RunsCounterClockwiseAndFullWhenTheRaysMeet) {
     const TRect box{0, 0, 100, 100};
     // From the top round through the left to the bottom: counter-clockwise is the long way.
-    EXPECT_NEAR(ArcSweepFromRays(box, {50, 0}, {50, 100}).sweepDegrees, 180, 1e-9);
-    EXPECT_NEAR(ArcSweepFromRays(box, {50, 100}, {100, 50}).sweepDegrees, 90, 1e-9);
-    EXPECT_NEAR(ArcSweepFromRays(box, {100, 50}, {200, 50}).sweepDegrees, 360, 1e-9);
+    EXPECT_NEAR(ArcAnglesFor(box, {50, 0}, {50, 100}).sweepDegrees, 180, 1e-9);
+    EXPECT_NEAR(ArcAnglesFor(box, {50, 100}, {100, 50}).sweepDegrees, 90, 1e-9);
+    EXPECT_NEAR(ArcAnglesFor(box, {100, 50}, {200, 50}).sweepDegrees, 360, 1e-9);
     // On an ellipse the ray's point lands on the ellipse at the same parametric angle.
-    EXPECT_NEAR(ArcSweepFromRays({0, 0, 200, 100}, {200, 0}, {0, 50}).startDegrees, 45, 1e-9);
+    EXPECT_NEAR(ArcAnglesFor({0, 0, 200, 100}, {200, 0}, {0, 50}).startDegrees, 45, 1e-9);
 }
 
-TEST(Colours, SystemColoursFollowThePaletteAndTextStaysReadable) {
+TEST(Colors, SystemColorsFollowThePaletteAndTextStaysReadable) {
     const QPalette saved = QApplication::palette();
     QPalette dark = saved;
     dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
     dark.setColor(QPalette::Button, QColor(40, 40, 40));
     QApplication::setPalette(dark);
-    EXPECT_EQ(ToQColor(clBtnFace), QColor(40, 40, 40));
-    EXPECT_EQ(ToQColor(clWindowText), QColor(230, 230, 230));
+    EXPECT_EQ(QtColor(clBtnFace), QColor(40, 40, 40));
+    EXPECT_EQ(QtColor(clWindowText), QColor(230, 230, 230));
     EXPECT_EQ(ReadableTextColor(clWindowText, clWhite), QColor(Qt::black));
     EXPECT_EQ(ReadableTextColor(clWindowText, clYellow), QColor(Qt::black));
     EXPECT_EQ(ReadableTextColor(clWindowText, clBtnFace), QColor(230, 230, 230));
     QApplication::setPalette(saved);
-    EXPECT_EQ(ToQColor(clGreen), QColor(0, 128, 0));
+    EXPECT_EQ(QtColor(clGreen), QColor(0, 128, 0));
 }
 
 TEST(Bitmap, PaintsWithPenBrushAndFontState) {
@@ -59,27 +61,36 @@ TEST(Bitmap, PaintsWithPenBrushAndFontState) {
     TCanvas& c = *bitmap.Canvas();
     c.Brush.Color = clYellow;
     c.FillRect({0, 0, 50, 60});
-    EXPECT_EQ(bitmap.Pixel(10, 10), clYellow);
-    EXPECT_EQ(bitmap.Pixel(75, 10), clWhite); // a new bitmap is white
+    EXPECT_EQ(Pixel(bitmap, 10, 10), clYellow);
+    EXPECT_EQ(Pixel(bitmap, 75, 10), clWhite); // a new bitmap is white
 
     c.Brush.Style = bsClear;
     c.Pen.Color = clRed;
     c.Pen.Width = 8;
     c.Ellipse(10, 10, 50, 50); // circle of radius 20 around (30, 30)
-    EXPECT_EQ(bitmap.Pixel(10, 30), clRed);
-    EXPECT_EQ(bitmap.Pixel(30, 10), clRed);
-    EXPECT_EQ(bitmap.Pixel(30, 30), clYellow); // a clear brush leaves the inside alone
+    EXPECT_EQ(Pixel(bitmap, 10, 30), clRed);
+    EXPECT_EQ(Pixel(bitmap, 30, 10), clRed);
+    EXPECT_EQ(Pixel(bitmap, 30, 30), clYellow); // a clear brush leaves the inside alone
+}
 
+TEST(Bitmap, FontsFollowNameHeightAndStyle) {
+    TBitmap bitmap;
+    TCanvas& c = *bitmap.Canvas();
+    // A face with a real bold cut, so that bold must measure wider than plain.
+    c.Font.Name = "DejaVu Sans";
+    c.Font.Height = -13;
+    ASSERT_EQ(QFontInfo(QtFont(c.Font)).family(), "DejaVu Sans");
+    EXPECT_EQ(QtFont(c.Font).pixelSize(), 13);
+    const int plain = c.TextWidth("WWWW");
     c.Font.Style = fsBold;
-    const int plain = [&] {
-        TFont f = c.Font;
-        c.Font.Style = 0;
-        const int w = c.TextWidth("WWWW");
-        c.Font = f;
-        return w;
-    }();
-    EXPECT_GT(c.TextWidth("WWWW"), 0);
-    EXPECT_GE(c.TextWidth("WWWW"), plain);
+    EXPECT_TRUE(QFontInfo(QtFont(c.Font)).bold());
+    EXPECT_GT(c.TextWidth("WWWW"), plain);
+    c.Font.Style = fsItalic;
+    EXPECT_TRUE(QFontInfo(QtFont(c.Font)).italic());
+    EXPECT_FALSE(QFontInfo(QtFont(c.Font)).bold());
+    c.Font.Style = 0;
+    c.Font.Height = -26;
+    EXPECT_GT(c.TextWidth("WWWW"), plain * 3 / 2);
     EXPECT_GT(c.TextWidth("WW"), c.TextWidth("W"));
 }
 
@@ -89,10 +100,10 @@ TEST(Bitmap, OpaqueTextFillsItsBackgroundAndClearTextDoesNot) {
     c.Brush.Color = clRed;
     c.Brush.Style = bsSolid;
     c.TextOut(0, 0, "i"); // a narrow glyph: most of its cell is background
-    EXPECT_EQ(bitmap.Pixel(0, 1), clRed);
+    EXPECT_EQ(Pixel(bitmap, 0, 1), clRed);
     c.Brush.Style = bsClear;
     c.TextOut(30, 0, "i");
-    EXPECT_EQ(bitmap.Pixel(30, 1), clWhite);
+    EXPECT_EQ(Pixel(bitmap, 30, 1), clWhite);
 }
 
 TEST(Bitmap, HoldsItsDevicePixelRatioAndTellsOfChanges) {
@@ -100,10 +111,23 @@ TEST(Bitmap, HoldsItsDevicePixelRatioAndTellsOfChanges) {
     int changes = 0;
     bitmap.OnChange = [&] { ++changes; };
     EXPECT_EQ(bitmap.Width(), 40);
-    EXPECT_EQ(bitmap.DevicePixelRatio(), 2.0);
+    EXPECT_EQ(DevicePixelRatio(bitmap), 2.0);
     bitmap.Canvas()->Brush.Color = clBlue;
     bitmap.Canvas()->FillRect({0, 0, 10, 10});
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(bitmap.DevicePixel(19, 19), clBlue); // logical (9, 9) is device (18..19, 18..19)
-    EXPECT_EQ(bitmap.DevicePixel(20, 20), clWhite);
+    EXPECT_EQ(DevicePixel(bitmap, 19, 19), clBlue); // logical (9, 9) is device (18..19, 18..19)
+    EXPECT_EQ(DevicePixel(bitmap, 20, 20), clWhite);
+}
+
+TEST(Bitmap, KeepsForReplayOnlyWhatAFullFillHasNotCovered) {
+    TBitmap bitmap(40, 20);
+    TCanvas& c = *bitmap.Canvas();
+    for (int i = 0; i < 100; ++i) {
+        c.FillRect({0, 0, 40, 20}); // covers everything drawn before
+        c.Ellipse(5, 5, 15, 15);
+        c.TextOut(20, 2, "A");
+    }
+    EXPECT_EQ(ReplayLength(bitmap), 3u);
+    c.FillRect({0, 0, 39, 20}); // leaves a column showing
+    EXPECT_EQ(ReplayLength(bitmap), 4u);
 }

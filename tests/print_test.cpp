@@ -1,8 +1,9 @@
 // Printing against a private print server: the page, the window's look afterwards, failures.
 #include "AppFixture.h"
 #include "Bitmap.h"
-#include "DrawPuzzle.h"
+#include "FigureGeometry.h"
 #include "ModalAnswerer.h"
+#include "PrintServer.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,17 +11,17 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <cups/cups.h>
 
+using namespace PlatformTesting;
+
 namespace {
 
 // Where the print server's queue "worksheets" writes each job.
-QString JobFile() { return QString(PRINT_SERVER_DIR) + "/out/worksheets.pdf"; }
-
-// The program's temporary folder (TMPDIR), where the page is rendered before it is submitted.
-QString ClientTemp() { return QString(PRINT_SERVER_DIR) + "/client-tmp"; }
+QString JobFile() { return PrintServerDir() + "/out/worksheets.pdf"; }
 
 QStringList LeftInTemp() {
     return QDir(ClientTemp()).entryList(QDir::Files | QDir::NoDotAndDotDot);
@@ -28,7 +29,7 @@ QStringList LeftInTemp() {
 
 // The title of the last job the server printed, from its page log.
 QString LastJobTitle() {
-    QFile log(QString(PRINT_SERVER_DIR) + "/log/page_log");
+    QFile log(PrintServerDir() + "/log/page_log");
     if (!log.open(QIODevice::ReadOnly)) return {};
     const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
     // "queue user job [date] total pages billing host title media sides"
@@ -44,20 +45,18 @@ QString Run(const QString& program, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-void UsePrintServer(const char* server, const char* printer) {
-    setenv("CUPS_SERVER", server, 1);
-    if (printer)
-        setenv("PRINTER", printer, 1);
-    else
-        unsetenv("PRINTER");
-    cupsSetServer(nullptr); // read CUPS_SERVER again
-}
+// A word of the page's text and where it stands, in the window's client coordinates.
+struct Word {
+    QString text;
+    QRectF box;
+};
 
 // A printed page, rendered at the window's 96 pixels per inch, and where the window lies on it.
 struct Page {
     QImage image;
     QPoint origin; // the window's client top-left on the page
     QString text;
+    std::vector<Word> words;
     int pages = 0;
     QString images; // pdfimages' listing, header included
 
@@ -74,16 +73,36 @@ struct Page {
     }
 };
 
-// Waits until the server has written the job, then reads the page.
+// The words of pdftotext's bounding-box listing, in points from the page's top-left.
+std::vector<Word> WordsOnPage(const QString& pdf) {
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<Word> words;
+    const QString listing = Run("pdftotext", {"-bbox", pdf, "-"});
+    for (auto it = word.globalMatch(listing); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back(
+            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+// Waits until the server has written the job, then reads the page; an empty page when no
+// job came.
 Page PrintedPage() {
     Page page;
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 15000) {
-        if (QFile::exists(JobFile()) &&
-            Run("lpstat", {"-W", "not-completed", "-o"}).trimmed().isEmpty())
-            break;
-        QTest::qWait(50);
+    bool done = false;
+    while (!done && clock.elapsed() < 15000) {
+        done = QFile::exists(JobFile()) &&
+               Run("lpstat", {"-W", "not-completed", "-o"}).trimmed().isEmpty();
+        if (!done) QTest::qWait(50);
+    }
+    if (!done) {
+        ADD_FAILURE() << "the print server finished no job within 15 s";
+        return page;
     }
     QTemporaryDir dir;
     Run("pdftoppm", {"-r", "96", "-png", "-singlefile", JobFile(), dir.path() + "/page"});
@@ -102,29 +121,29 @@ Page PrintedPage() {
                 top = std::min(top, y);
             }
     page.origin = QPoint(left - 80, top - 16);
+    // Points to the window's pixels: 72 points and 96 pixels to the inch.
+    for (Word w : WordsOnPage(JobFile())) {
+        const QRectF px(w.box.topLeft() * 96 / 72, w.box.bottomRight() * 96 / 72);
+        page.words.push_back({w.text, px.translated(-page.origin)});
+    }
     return page;
 }
 
-const TPoint kLabelAnchors[] = {{73, 75},   {112, 115}, {152, 155}, {191, 115}, {231, 75},
-                                {270, 115}, {310, 155}, {349, 115}, {389, 75}};
-const QPoint kFigure(80, 176);
-
 QRect LabelArea(TPoint anchor) {
-    return QRect(kFigure.x() + anchor.x, kFigure.y() + anchor.y, 10, 12);
+    return QRect(kFigureOrigin.x + anchor.x, kFigureOrigin.y + anchor.y, 10, 12);
 }
 
 class Printing : public AppFixture {
 protected:
     void SetUp() override {
-        UsePrintServer(PRINT_SERVER_DIR "/cups.sock", "worksheets");
+        UsePrintServer(PrintServerSocket(), "worksheets");
         QFile::remove(JobFile());
-        QDir().mkpath(ClientTemp());
         AppFixture::SetUp();
     }
 
     void Print() {
         QFile::remove(JobFile());
-        QTest::mouseClick(Form1->PrintBtn->Widget(), Qt::LeftButton);
+        QTest::mouseClick(WidgetOf(*Form1->PrintBtn), Qt::LeftButton);
     }
 
     void ExpectNormalLook(const std::string& labels) {
@@ -162,14 +181,12 @@ TEST_F(Printing, AnUnsolvedPuzzlePrintsAsAnEmptyWorksheet) {
         for (int x = 82; x < 351; ++x) yellowInMemo += page.At(x, y) == clYellow;
     EXPECT_EQ(yellowInMemo, 0);
 
-    // The rings in their colours, at the top of each outline; the regions empty.
-    const std::pair<TPoint, TColor> rings[] = {{{78, 10}, clBlue},
-                                               {{157, 90}, clYellow},
-                                               {{236, 10}, clBlack},
-                                               {{315, 90}, clGreen},
-                                               {{394, 10}, clRed}};
-    for (const auto& [p, colour] : rings)
-        EXPECT_EQ(page.At(kFigure.x() + p.x, kFigure.y() + p.y), colour) << p.x << "," << p.y;
+    // The rings in their colors, at the top of each outline; the regions empty.
+    for (int k = 0; k < 5; ++k) {
+        const TPoint top = RingTop(k);
+        EXPECT_EQ(page.At(kFigureOrigin.x + top.x, kFigureOrigin.y + top.y), kRingColors[k])
+            << "ring " << k;
+    }
     for (TPoint a : kLabelAnchors) EXPECT_EQ(page.InkIn(LabelArea(a)), 0) << a.x << "," << a.y;
 
     ExpectNormalLook("ABCDEFGHI");
@@ -178,14 +195,23 @@ TEST_F(Printing, AnUnsolvedPuzzlePrintsAsAnEmptyWorksheet) {
 TEST_F(Printing, ASolvedPuzzlePrintsItsDigitsAndKeepsThem) {
     {
         ModalAnswerer cancel([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
-        QTest::mouseClick(Form1->Solvebtn->Widget(), Qt::LeftButton);
+        QTest::mouseClick(WidgetOf(*Form1->Solvebtn), Qt::LeftButton);
     }
     ASSERT_EQ(Labels(), "491382567");
     Print();
     const Page page = PrintedPage();
-    for (TPoint a : kLabelAnchors) EXPECT_GT(page.InkIn(LabelArea(a)), 3) << a.x << "," << a.y;
-    for (const char* digit : {"4", "9", "1", "3", "8", "2", "5", "6", "7"})
-        EXPECT_TRUE(page.text.contains(digit)) << digit;
+    // Each digit is a word of the page's text, standing at its region's label.
+    for (int k = 0; k < 9; ++k) {
+        const QString digit(QChar("491382567"[k]));
+        const QPointF at(kFigureOrigin.x + kLabelAnchors[k].x,
+                         kFigureOrigin.y + kLabelAnchors[k].y);
+        const bool found = std::any_of(page.words.begin(), page.words.end(), [&](const Word& w) {
+            return w.text == digit && std::abs(w.box.left() - at.x()) < 3 &&
+                   std::abs(w.box.top() - at.y()) < 4;
+        });
+        EXPECT_TRUE(found) << "no " << digit.toStdString() << " at " << at.x() << "," << at.y();
+        EXPECT_GT(page.InkIn(LabelArea(kLabelAnchors[k])), 3) << "region " << k;
+    }
     ExpectNormalLook("491382567");
 }
 
@@ -201,19 +227,19 @@ TEST_F(Printing, PrintingTwiceGivesTheSamePage) {
 TEST_F(Printing, FailuresRestoreTheWindowAndReachTheErrorBox) {
     struct Case {
         const char* name;
-        std::string server;
+        QString server;
         const char* printer;
         QString message; // a part of what the error box must say
     };
     const Case cases[] = {
-        {"no default queue", PRINT_SERVER_DIR "/cups.sock", nullptr,
+        {"no default queue", PrintServerSocket(), nullptr,
          "There is no default printer currently selected"},
-        {"queue rejects jobs", PRINT_SERVER_DIR "/cups.sock", "rejecting", "not accepting"},
-        {"no print server", PRINT_SERVER_DIR "/no-such-server.sock", "worksheets",
+        {"queue rejects jobs", PrintServerSocket(), "rejecting", "not accepting"},
+        {"no print server", PrintServerDir() + "/no-such-server.sock", "worksheets",
          "The print server cannot be reached"},
     };
     for (const Case& c : cases) {
-        UsePrintServer(c.server.c_str(), c.printer);
+        UsePrintServer(c.server, c.printer);
         QString shown;
         ModalAnswerer answerer([&](QWidget* d) {
             auto* box = qobject_cast<QMessageBox*>(d);

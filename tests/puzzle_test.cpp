@@ -11,10 +11,13 @@
 
 namespace {
 
+// Read before any test runs, so that the start state is checked whatever order tests run in.
+const std::string kLabelsAtStart = Labels();
+
 // The ring sums straight from the ring table, independent of the rule's four equalities.
 std::vector<int> RingSums(const Digits& d) {
     std::vector<int> sums;
-    for (const Ring& ring : Rings) {
+    for (const Ring& ring : kRings) {
         int sum = 0;
         for (int k = ring.firstRegion; k <= ring.lastRegion; ++k) sum += d[k];
         sums.push_back(sum);
@@ -36,17 +39,15 @@ std::vector<std::string> RunSearch(int cancelAt) {
 } // namespace
 
 TEST(Board, StartsWithTheLettersOfTheRegions) {
-    EXPECT_EQ(Labels(), "ABCDEFGHI");
-    for (int k = 0; k < RegionCount; ++k) EXPECT_EQ(RegionLabels[k], "ABCDEFGHI"[k]);
-    EXPECT_EQ(RegionLetter(0), 'A');
-    EXPECT_EQ(RegionLetter(8), 'I');
+    EXPECT_EQ(kLabelsAtStart, "ABCDEFGHI");
+    for (int k = 0; k < kRegionCount; ++k) EXPECT_EQ(RegionLetter(k), "ABCDEFGHI"[k]);
 }
 
 TEST(Board, RingsCoverEveryRegionAndOverlapAtOddOnes) {
-    std::array<int, RegionCount> cover{};
-    for (const Ring& ring : Rings)
+    std::array<int, kRegionCount> cover{};
+    for (const Ring& ring : kRings)
         for (int k = ring.firstRegion; k <= ring.lastRegion; ++k) ++cover[k];
-    for (int k = 0; k < RegionCount; ++k) EXPECT_EQ(cover[k], k % 2 ? 2 : 1) << "region " << k;
+    for (int k = 0; k < kRegionCount; ++k) EXPECT_EQ(cover[k], k % 2 ? 2 : 1) << "region " << k;
 }
 
 TEST(Board, FourEqualitiesHoldExactlyWhenAllRingSumsAreEqual) {
@@ -69,11 +70,14 @@ TEST(Search, ReportsTheEightSolutionsInOrderAndKeepsTheLast) {
     EXPECT_EQ(Labels(), "941832567");
     for (const std::string& s : kSolutions) {
         Digits d;
-        for (int k = 0; k < RegionCount; ++k) d[k] = s[k] - '0';
+        for (int k = 0; k < kRegionCount; ++k) d[k] = s[k] - '0';
         const std::vector<int> sums = RingSums(d);
         EXPECT_TRUE(std::all_of(sums.begin(), sums.end(), [&](int x) { return x == sums[0]; }))
             << s;
         EXPECT_TRUE(sums[0] == 11 || sums[0] == 13 || sums[0] == 14) << s;
+        // Read from I back to A, a solution is another one.
+        const std::string mirrored(s.rbegin(), s.rend());
+        EXPECT_NE(std::find(kSolutions.begin(), kSolutions.end(), mirrored), kSolutions.end()) << s;
     }
 }
 
@@ -95,12 +99,5 @@ TEST(Search, DoesNotDependOnTheLabelsItStartsWith) {
     for (const std::string start : {"ABCDEFGHI", "         ", "765283194"}) {
         SetLabels(start);
         EXPECT_EQ(RunSearch(0), kSolutions) << "starting from '" << start << "'";
-    }
-}
-
-TEST(Search, SolutionsComeInMirrorPairs) {
-    for (const std::string& s : kSolutions) {
-        const std::string mirrored(s.rbegin(), s.rend());
-        EXPECT_NE(std::find(kSolutions.begin(), kSolutions.end(), mirrored), kSolutions.end()) << s;
     }
 }

@@ -38,7 +38,7 @@ frame_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
         /Relative upper-left X/ {rx=$4} /Relative upper-left Y/ {ry=$4} END {print x-rx, y-ry}'
 }
-pixel() { # colour at (x, y) of a screenshot, as r,g,b
+pixel() { # color at (x, y) of a screenshot, as r,g,b
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
 

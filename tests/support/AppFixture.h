@@ -4,12 +4,12 @@
 #include "Bitmap.h"
 #include "DrawPuzzle.h"
 #include "Labels.h"
+#include "PlatformTesting.h"
 #include "U_TavenicRings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -18,10 +18,8 @@ protected:
     void SetUp() override {
         SetLabels("ABCDEFGHI");
         Application = &application_;
-        Application->CreateForm(Form1);
-        Form1->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Widget()));
-        WaitUntil([] { return Form1->Image1->Picture() != nullptr; });
+        NameApplication(application_);
+        ShowMainWindow();
     }
     void TearDown() override {
         Application->DestroyForms();
@@ -30,14 +28,26 @@ protected:
         SetLabels("ABCDEFGHI");
     }
 
+    // Creates and shows the main window, and waits for its first activation's figure.
+    static void ShowMainWindow() {
+        Application->CreateForm(Form1);
+        Form1->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(PlatformTesting::WidgetOf(*Form1)))
+            << "the main window was never shown";
+        ASSERT_TRUE(WaitUntil([] { return Form1->Image1->Picture() != nullptr; }))
+            << "the main window was shown but its figure was never drawn";
+    }
+
     // Whether the window's figure is exactly the figure drawn from the current labels.
     static bool FigureShowsLabels() {
         const TBitmap* shown = Form1->Image1->Picture();
-        TBitmap expected(shown->Width(), shown->Height(), shown->DevicePixelRatio());
+        const double ratio = PlatformTesting::DevicePixelRatio(*shown);
+        TBitmap expected(shown->Width(), shown->Height(), ratio);
         DrawPuzzle(*expected.Canvas());
         for (int y = 0; y < shown->Height(); ++y)
             for (int x = 0; x < shown->Width(); ++x)
-                if (shown->Pixel(x, y) != expected.Pixel(x, y)) return false;
+                if (PlatformTesting::Pixel(*shown, x, y) != PlatformTesting::Pixel(expected, x, y))
+                    return false;
         return true;
     }
 

@@ -1,5 +1,5 @@
 // Non-client metrics read from the desktop as Qt sees it.
-#include "SystemMetrics.h"
+#include "MetricsSource.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+namespace Desktop {
 
 namespace {
 
@@ -73,3 +75,5 @@ BOOL SystemParametersInfoA(UINT uiAction, UINT uiParam, void* pvParam, UINT) {
     target = read;
     return 1;
 }
+
+} // namespace Desktop

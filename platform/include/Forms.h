@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-class QDialog;
-class QWidget;
+class TForm;
 
 // An error raised by the platform; its message is what the standard error box shows.
 class Exception : public std::runtime_error {
@@ -21,7 +20,7 @@ public:
 
 using TNotifyEvent = std::function<void()>;
 
-// A control on a form. The Qt widget behind it belongs to the form's widget tree.
+// A control on a form; the form owns it and the window behind it.
 class TControl {
 public:
     virtual ~TControl();
@@ -46,18 +45,18 @@ public:
     // Position in the form's tab order; controls without one take no keyboard focus by tab.
     int TabOrder = -1;
 
-    QWidget* Widget() const { return widget_; }
-
 protected:
-    explicit TControl(QWidget* widget) : widget_(widget) {}
+    struct Impl;
+    explicit TControl(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
 
 private:
-    QWidget* widget_;
+    friend struct PlatformAccess;
 };
 
 class TButton final : public TControl {
 public:
-    explicit TButton(QWidget* parent);
+    explicit TButton(TForm& owner);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     // Runs OnClick as a user's click does; exceptions go to the standard error box.
@@ -68,7 +67,7 @@ public:
 // Multi-line, editable text with word wrap and no scroll bars.
 class TMemo final : public TControl {
 public:
-    explicit TMemo(QWidget* parent);
+    explicit TMemo(TForm& owner);
     std::string Text() const; // lines joined by '\n'
     void SetLines(const std::vector<std::string>& lines);
     TColor Color() const { return color_; }
@@ -76,7 +75,7 @@ public:
     void SetFont(const TFont& font);
 
 private:
-    void ApplyColours();
+    void ApplyColors();
     TColor color_ = clWhite;
     TFont font_;
 };
@@ -85,7 +84,7 @@ private:
 // screen's device-pixel ratio), and repaints from it whenever drawing changes it.
 class TImage final : public TControl {
 public:
-    explicit TImage(QWidget* parent);
+    explicit TImage(TForm& owner);
     ~TImage() override;
     TCanvas* Canvas();
     // The bitmap, or null before the first drawing.
@@ -127,28 +126,22 @@ public:
     // asking anything. Throws Exception with the print system's message when it fails.
     void Print();
 
-    QWidget* Widget() const;
-
-    // Hands activation events in; called by the layer only.
-    void Activated();
-    void Deactivated();
-
 protected:
     // Creates a control on this form; the form owns it.
     template <typename Control> Control* Add() {
-        auto control = std::make_unique<Control>(Widget());
+        auto control = std::make_unique<Control>(*this);
         Control* raw = control.get();
         controls_.push_back(std::move(control));
         return raw;
     }
 
 private:
+    friend struct PlatformAccess;
     struct Impl;
     std::unique_ptr<Impl> impl_;
-    // After impl_, so the controls go before the widget tree they live in.
+    // After impl_, so the controls go before the window they live in.
     std::vector<std::unique_ptr<TControl>> controls_;
     TColor color_ = clBtnFace;
-    bool active_ = false;
 
     void ApplyTabOrder();
 };
@@ -158,6 +151,13 @@ class TApplication {
 public:
     TApplication();
     ~TApplication();
+
+    // The program's title: the error box's caption, the printed document's and job's title.
+    std::string Title;
+    // The command's name, which starts the messages printed on the terminal.
+    std::string ProgramName;
+    // The desktop entry's name without ".desktop"; it names the window's icon too.
+    std::string DesktopFileName;
 
     // Starts the toolkit. When no graphical display can be reached it prints why and how to
     // set one, and ends the program with status 1.
@@ -175,20 +175,13 @@ public:
 
     // Runs an event handler; an exception that leaves it goes to the standard error box.
     void Invoke(const TNotifyEvent& handler);
-    // The standard error box: the message with the application's title; the program goes on.
+    // The standard error box: the message under the application's title; the program goes on.
     void ShowException(const std::string& message);
-
-    // Runs a modal dialog over the main form and returns its result. The main form counts as
-    // inactive while it is open, and is activated again when it closes, before this returns.
-    int RunModal(QDialog& dialog);
 
     // Destroys all forms; the toolkit stays.
     void DestroyForms();
 
     TForm* MainForm() const;
-    std::string Title = "Tavenic Rings";
-    // The desktop entry's name without ".desktop"; it names the window's icon too.
-    std::string DesktopFileName;
 
 private:
     void AdoptForm(std::unique_ptr<TForm> form);

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+
+namespace Desktop {
 
 using BOOL = int;
 using UINT = unsigned;
@@ -52,7 +53,4 @@ static_assert(sizeof(NONCLIENTMETRICSA) == 340);
 // its cbSize are both 340 and the metrics could be read; otherwise returns 0 and writes nothing.
 BOOL SystemParametersInfoA(UINT uiAction, UINT uiParam, void* pvParam, UINT fWinIni);
 
-// Where the metrics come from: fills the record (cbSize already set) and tells whether it could.
-using NonClientMetricsSource = std::function<bool(NONCLIENTMETRICSA&)>;
-// Replaces the desktop as the source, for tests; an empty source restores the desktop.
-void SetNonClientMetricsSource(NonClientMetricsSource source);
+} // namespace Desktop

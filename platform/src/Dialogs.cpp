@@ -1,8 +1,10 @@
-// Message boxes: the positioned message dialog and the application's standard error box.
+// The positioned message dialog.
 #include "Dialogs.h"
 
-#include "Forms.h"
+#include "Access.h"
+#include "Modal.h"
 #include "QtConvert.h"
+#include "WindowFrame.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -45,32 +47,26 @@ QMessageBox::Icon DialogIcon(TMsgDlgType type) {
 void Place(QMessageBox& box, int x, int y) {
     const QWidget* owner = box.parentWidget();
     QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    // Before it is mapped the dialog's frame is unknown; its owner's frame is the best guess.
-    const QSize frame = owner ? owner->frameGeometry().size() - owner->geometry().size() : QSize();
-    const QSize outer = box.sizeHint() + frame;
+    // Before it is mapped the dialog's frame is unknown; the same window manager frames its
+    // owner alike, so the owner's frame stands in for it.
+    const QMargins frame = owner ? FrameMargins(*owner) : QMargins();
+    const QSize outer = box.sizeHint().grownBy(frame);
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     QPoint at(area.x() + (area.width() - outer.width()) / 2,
               area.y() + (area.height() - outer.height()) / 2);
     if (x >= 0) at.setX(x);
     if (y >= 0) at.setY(y);
-    // The point is for the frame's corner. On X11 a window's frame is not known before it is
-    // mapped and the client area lands at the point: step past the owner's frame, which the
-    // same window manager draws alike.
-    if (QGuiApplication::platformName() == "xcb" && owner)
-        at += owner->geometry().topLeft() - owner->frameGeometry().topLeft();
+    // On X11 an unmapped window's client area lands at the point it is moved to: step past
+    // the frame so that the frame's corner lands there.
+    if (QGuiApplication::platformName() == "xcb") at += QPoint(frame.left(), frame.top());
     box.move(at);
-}
-
-QWidget* MainWidget() {
-    TForm* main = Application ? Application->MainForm() : nullptr;
-    return main ? main->Widget() : nullptr;
 }
 
 } // namespace
 
 int MessageDlgPos(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, int, int x,
                   int y) {
-    QMessageBox box(MainWidget());
+    QMessageBox box(PlatformAccess::MainFormWidget());
     box.setWindowTitle(DialogCaption(type));
     box.setIcon(DialogIcon(type));
     QString text = ToQString(msg);
@@ -82,17 +78,8 @@ int MessageDlgPos(const std::string& msg, TMsgDlgType type, TMsgDlgButtons butto
     if (ok) box.setDefaultButton(ok);
     if (cancel) box.setEscapeButton(cancel);
     Place(box, x, y);
-    Application->RunModal(box);
+    RunModal(box);
     if (ok && box.clickedButton() == ok) return mrOk;
     if (cancel) return mrCancel;
     return ok ? mrOk : mrNone;
-}
-
-void TApplication::ShowException(const std::string& message) {
-    QMessageBox box(MainWidget());
-    box.setWindowTitle(ToQString(Title));
-    box.setIcon(QMessageBox::Critical);
-    box.setText(ToQString(message));
-    box.setStandardButtons(QMessageBox::Ok);
-    RunModal(box);
 }

@@ -1,10 +1,10 @@
-// Colours, points, rectangles and the abstract drawing canvas with its pen, brush and font.
+// Colors, points, rectangles and the abstract drawing canvas with its pen, brush and font.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-// A colour as 0x00BBGGRR, or a system colour (high bit set) resolved from the desktop palette
+// A color as 0x00BBGGRR, or a system color (high bit set) resolved from the desktop palette
 // when it is drawn.
 using TColor = std::uint32_t;
 
@@ -78,14 +78,14 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
 
-    // Fills the rectangle with the brush colour, whatever the brush style.
+    // Fills the rectangle with the brush color, whatever the brush style.
     virtual void FillRect(const TRect& rect) = 0;
     // Outlines the ellipse inscribed in the box with the pen; fills it first if the brush is solid.
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
     // Draws the arc of the ellipse inscribed in (x1, y1)-(x2, y2), counter-clockwise on screen,
     // from the ray through (x3, y3) to the ray through (x4, y4), with the pen.
     virtual void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) = 0;
-    // Writes text with its top-left corner at (x, y); on a brush-coloured background when the
+    // Writes text with its top-left corner at (x, y); on a brush-colored background when the
     // brush is solid, transparently when it is clear.
     virtual void TextOut(int x, int y, const std::string& text) = 0;
     // Width in pixels of text in the current font.

@@ -5,7 +5,7 @@
 
 std::string FigureDescription() {
     std::string text;
-    for (int k = 0; k < RegionCount; ++k) {
+    for (int k = 0; k < kRegionCount; ++k) {
         if (k) text += ", ";
         text += RegionLetter(k);
         const char label = RegionLabels[k];

@@ -1,4 +1,4 @@
-// Palette lookups for system colours, contrast for text, and font height conventions.
+// Palette lookups for system colors, contrast for text, and font height conventions.
 #include "QtConvert.h"
 
 #include <QFontMetrics>

@@ -10,7 +10,10 @@
 // PDF engine), rather than held at a device-pixel ratio high enough for paper: replaying keeps
 // the window's exact look at any printer resolution and costs no large image in memory or in
 // the job.
+#include "Printing.h"
+
 #include "Forms.h"
+#include "QtConvert.h"
 
 #include <QApplication>
 #include <QDir>
@@ -129,18 +132,18 @@ void RenderPage(QWidget& window, const QString& path, const Paper& paper, const 
 
 } // namespace
 
-void TForm::Print() {
+void PrintWindow(QWidget& window, const std::string& title, const std::string& fileStem) {
     // Looked up only now: asking the print server can take seconds.
     const Connection http = ConnectToPrintServer();
     const Dest dest = DefaultDestination(http.get());
     const Paper paper = DefaultPaper(http.get(), dest.get());
 
-    QTemporaryFile file(QDir::tempPath() + "/tavenic-rings-XXXXXX.pdf"); // removed on every path
+    // Removed on every path.
+    QTemporaryFile file(QDir::tempPath() + "/" + ToQString(fileStem) + "-XXXXXX.pdf");
     if (!file.open()) throw Exception("No temporary file for the print job could be created.");
     file.close();
     // Both the document and the job carry the program's title.
-    const std::string& title = Application->Title;
-    RenderPage(*Widget(), file.fileName(), paper, QString::fromStdString(title));
+    RenderPage(window, file.fileName(), paper, ToQString(title));
 
     const QByteArray path = file.fileName().toLocal8Bit();
     if (cupsPrintFile2(http.get(), dest->name, path.constData(), title.c_str(), dest->num_options,

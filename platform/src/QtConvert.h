@@ -1,4 +1,4 @@
-// Conversions from the layer's colours and fonts to Qt's; used only inside the platform layer.
+// Conversions from the layer's colors and fonts to Qt's; used only inside the platform layer.
 #pragma once
 
 #include "Graphics.h"
@@ -7,11 +7,11 @@
 #include <QFont>
 #include <QString>
 
-// Resolves system colours from the application palette.
+// Resolves system colors from the application palette.
 QColor ToQColor(TColor color);
 
-// The text colour to draw on a given background: the colour itself, or black or white where
-// the resolved colour would be hard to read there (a dark desktop theme's light window text
+// The text color to draw on a given background: the color itself, or black or white where
+// the resolved color would be hard to read there (a dark desktop theme's light window text
 // on the figure's white or the memo's yellow).
 QColor ReadableTextColor(TColor text, TColor background);
 

@@ -1,7 +1,7 @@
 // The bitmap's canvas paints each operation into the image at once and keeps it for replay.
-#include "Bitmap.h"
-
+#include "Access.h"
 #include "ArcSweep.h"
+#include "BitmapPainting.h"
 #include "QtConvert.h"
 
 #include <QFontMetrics>
@@ -89,8 +89,8 @@ struct TBitmap::Impl {
         TBitmap::Impl& bitmap_;
     };
 
-    Impl(TBitmap& owner, int w, int h, double dpr)
-        : owner(owner), width(std::max(w, 0)), height(std::max(h, 0)), canvas(*this) {
+    Impl(TBitmap& bitmap, int w, int h, double dpr)
+        : owner(bitmap), width(std::max(w, 0)), height(std::max(h, 0)), canvas(*this) {
         image = QImage(std::max(1, int(width * dpr + 0.5)), std::max(1, int(height * dpr + 0.5)),
                        QImage::Format_RGB32);
         image.setDevicePixelRatio(dpr);
@@ -122,33 +122,24 @@ TBitmap::~TBitmap() = default;
 
 int TBitmap::Width() const { return impl_->width; }
 int TBitmap::Height() const { return impl_->height; }
-double TBitmap::DevicePixelRatio() const { return impl_->image.devicePixelRatio(); }
 TCanvas* TBitmap::Canvas() { return &impl_->canvas; }
 
-TColor TBitmap::DevicePixel(int x, int y) const {
-    if (!impl_->image.valid(x, y)) return clBlack;
-    const QRgb rgb = impl_->image.pixel(x, y);
-    return TColorFromRGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+const QImage& PlatformAccess::Image(const TBitmap& bitmap) { return bitmap.impl_->image; }
+
+std::size_t PlatformAccess::ReplayLength(const TBitmap& bitmap) {
+    return bitmap.impl_->operations.size();
 }
 
-TColor TBitmap::Pixel(int x, int y) const {
-    const double dpr = DevicePixelRatio();
-    return DevicePixel(int(x * dpr + dpr / 2), int(y * dpr + dpr / 2));
-}
-
-bool TBitmap::SavePng(const std::string& path) const {
-    return impl_->image.save(ToQString(path), "PNG");
-}
-
-void TBitmap::PaintOn(QPainter& painter, bool asVectors) const {
+void PaintBitmap(const TBitmap& bitmap, QPainter& painter, bool asVectors) {
+    const auto& impl = PlatformAccess::Bitmap(bitmap);
     if (!asVectors) {
-        painter.drawImage(QPointF(0, 0), impl_->image);
+        painter.drawImage(QPointF(0, 0), impl.image);
         return;
     }
     painter.save();
-    painter.setClipRect(QRect(0, 0, impl_->width, impl_->height), Qt::IntersectClip);
+    painter.setClipRect(QRect(0, 0, impl.width, impl.height), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const Operation& op : impl_->operations) {
+    for (const Operation& op : impl.operations) {
         painter.save();
         op(painter);
         painter.restore();

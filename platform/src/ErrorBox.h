@@ -1,0 +1,8 @@
+// The application's standard error box.
+#pragma once
+
+#include <string>
+
+// Shows message in a modal error box captioned title, over the main form; returns once the
+// user has closed it.
+void ShowErrorBox(const std::string& title, const std::string& message);

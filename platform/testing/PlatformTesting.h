@@ -1,0 +1,48 @@
+// The one door that tests use into the platform layer: the Qt objects behind forms and
+// controls, what a bitmap holds, and the layer's replaceable sources.
+#pragma once
+
+#include "Bitmap.h"
+#include "Forms.h"
+#include "SystemMetrics.h"
+
+#include <QColor>
+#include <QFont>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace PlatformTesting {
+
+QWidget* WidgetOf(const TForm& form);
+QWidget* WidgetOf(const TControl& control);
+
+// Deactivates the form as if another window of the program had taken over, then activates
+// it again.
+void Reactivate(TForm& form);
+
+// The arc drawing's conversion: degrees counter-clockwise from the right-hand horizontal.
+struct ArcAngles {
+    double startDegrees;
+    double sweepDegrees;
+};
+ArcAngles ArcAnglesFor(const TRect& box, TPoint start, TPoint end);
+
+QColor QtColor(TColor color);
+QColor ReadableTextColor(TColor text, TColor background);
+QFont QtFont(const TFont& font);
+
+// The color at logical pixel (x, y), or at device pixel (x, y); clBlack outside the image.
+TColor Pixel(const TBitmap& bitmap, int x, int y);
+TColor DevicePixel(const TBitmap& bitmap, int x, int y);
+double DevicePixelRatio(const TBitmap& bitmap);
+bool SavePng(const TBitmap& bitmap, const std::string& path);
+// How many drawing operations the bitmap keeps for replaying it onto paper.
+std::size_t ReplayLength(const TBitmap& bitmap);
+
+// Replaces the desktop as the source of the non-client metrics; an empty source restores it.
+void SetNonClientMetricsSource(std::function<bool(Desktop::NONCLIENTMETRICSA&)> source);
+
+} // namespace PlatformTesting

@@ -1,0 +1,30 @@
+// Points the test process at the private print server that the print_server fixture starts.
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <cstdlib>
+#include <cups/cups.h>
+
+// The fixture's folder: its socket, its queues' output, its logs.
+inline QString PrintServerDir() { return PRINT_SERVER_DIR; }
+
+// The program's temporary folder while it prints (TMPDIR), watched by the tests.
+inline QString ClientTemp() { return PrintServerDir() + "/client-tmp"; }
+
+// Uses the server on the socket (a missing one for the failure cases) and the printer as
+// PRINTER, or no PRINTER. HOME moves to the fixture, so that no lpoptions of the user's choose
+// a default; it is read once, at the first call into libcups.
+inline void UsePrintServer(const QString& socket, const char* printer) {
+    setenv("HOME", PRINT_SERVER_DIR, 1);
+    QDir().mkpath(ClientTemp());
+    setenv("TMPDIR", ClientTemp().toLocal8Bit().constData(), 1);
+    setenv("CUPS_SERVER", socket.toLocal8Bit().constData(), 1);
+    if (printer)
+        setenv("PRINTER", printer, 1);
+    else
+        unsetenv("PRINTER");
+    cupsSetServer(nullptr); // read CUPS_SERVER again
+}
+
+inline QString PrintServerSocket() { return PrintServerDir() + "/cups.sock"; }
