@@ -159,8 +159,9 @@ public:
     // The desktop entry's name without ".desktop"; it names the window's icon too.
     std::string DesktopFileName;
 
-    // Starts the toolkit. When no graphical display can be reached it prints why and how to
-    // set one, and ends the program with status 1.
+    // Starts the toolkit on the platform the user chose, else on an X server that answers,
+    // else on a Wayland compositor that answers. When none can be used it prints one line
+    // saying what it tried, and ends the program with status 1.
     void Initialize(int& argc, char** argv);
 
     // Creates a form of type Form; the first one created becomes the main form.

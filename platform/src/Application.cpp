@@ -2,11 +2,10 @@
 #include "Access.h"
 #include "ErrorBox.h"
 #include "QtConvert.h"
+#include "StartOnDisplay.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <cstdio>
-#include <cstdlib>
 
 TApplication* Application = nullptr;
 
@@ -14,28 +13,6 @@ struct TApplication::Impl {
     std::unique_ptr<QApplication> ownApp;
     std::vector<std::unique_ptr<TForm>> forms;
 };
-
-namespace {
-
-// Wayland ignores the positions the window and its dialog are placed at: prefer XWayland
-// unless the user chose a platform.
-void ChoosePlatform(const std::string& programName) {
-    if (std::getenv("QT_QPA_PLATFORM")) return;
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (display && *display) {
-        if (wayland && *wayland) setenv("QT_QPA_PLATFORM", "xcb", 1);
-        return;
-    }
-    if (wayland && *wayland) return;
-    std::fprintf(stderr,
-                 "%s: no graphical display found; run it on a desktop, or set "
-                 "DISPLAY to an X server (for example DISPLAY=:0).\n",
-                 programName.c_str());
-    std::exit(1);
-}
-
-} // namespace
 
 QWidget* PlatformAccess::MainFormWidget() {
     TForm* main = Application ? Application->MainForm() : nullptr;
@@ -47,8 +24,7 @@ TApplication::~TApplication() { DestroyForms(); }
 
 void TApplication::Initialize(int& argc, char** argv) {
     if (QApplication::instance()) return;
-    ChoosePlatform(ProgramName);
-    impl_->ownApp = std::make_unique<QApplication>(argc, argv);
+    impl_->ownApp = StartOnDisplay(argc, argv, ProgramName);
     QApplication::setApplicationName(ToQString(Title));
     if (!DesktopFileName.empty()) {
         QGuiApplication::setDesktopFileName(ToQString(DesktopFileName));

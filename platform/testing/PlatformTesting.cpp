@@ -4,10 +4,12 @@
 #include "Access.h"
 #include "Activation.h"
 #include "ArcSweep.h"
+#include "DisplayChoice.h"
 #include "MetricsSource.h"
 #include "QtConvert.h"
 
 #include <QImage>
+#include <algorithm>
 
 namespace PlatformTesting {
 
@@ -55,6 +57,30 @@ std::size_t ReplayLength(const TBitmap& bitmap) { return PlatformAccess::ReplayL
 
 void SetNonClientMetricsSource(std::function<bool(Desktop::NONCLIENTMETRICSA&)> source) {
     Desktop::SetNonClientMetricsSource(std::move(source));
+}
+
+PlatformDecision ChoosePlatformFor(const std::vector<std::string>& arguments,
+                                   DisplayMachine& machine) {
+    std::vector<char*> argv{const_cast<char*>("program")};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    const auto listed = [](const std::vector<std::string>& list, const std::string& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    };
+    const DisplayProbes probes{[&](const std::string& display) {
+                                   machine.asked.push_back("x " + display);
+                                   return listed(machine.xServers, display);
+                               },
+                               [&](const std::string& path) {
+                                   machine.asked.push_back("wayland " + path);
+                                   return listed(machine.waylandSockets, path);
+                               },
+                               [&] {
+                                   machine.asked.push_back("plugin");
+                                   return machine.waylandPlugin;
+                               }};
+    const PlatformChoice choice =
+        ChoosePlatform(ReadDisplaySettings(int(argv.size()), argv.data()), probes);
+    return {choice.platform, choice.failure};
 }
 
 } // namespace PlatformTesting

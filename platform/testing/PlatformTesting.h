@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -44,5 +45,22 @@ std::size_t ReplayLength(const TBitmap& bitmap);
 
 // Replaces the desktop as the source of the non-client metrics; an empty source restores it.
 void SetNonClientMetricsSource(std::function<bool(Desktop::NONCLIENTMETRICSA&)> source);
+
+// The machine as the start-up platform decision is told it, and the questions it asked:
+// "x DISPLAY", "wayland PATH", "plugin".
+struct DisplayMachine {
+    std::vector<std::string> xServers;       // displays whose X server answers
+    std::vector<std::string> waylandSockets; // paths where a Wayland compositor answers
+    bool waylandPlugin = false;
+    std::vector<std::string> asked;
+};
+struct PlatformDecision {
+    std::string platform; // empty: Qt's own choice
+    std::string failure;  // the line printed instead of starting
+};
+// Decides as start-up does, from this process's environment and the command line arguments
+// (without the program's name).
+PlatformDecision ChoosePlatformFor(const std::vector<std::string>& arguments,
+                                   DisplayMachine& machine);
 
 } // namespace PlatformTesting

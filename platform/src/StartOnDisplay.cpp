@@ -1,0 +1,85 @@
+// Start-up on a usable display: the platform decision applied, and Qt's own failure caught.
+#include "StartOnDisplay.h"
+
+#include "DisplayChoice.h"
+#include "DisplayProbes.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& programName, const std::string& why) {
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), why.c_str());
+    std::fflush(stderr);
+    // Quick exit: a half-started Qt is in no state to run its static destructors.
+    std::_Exit(1);
+}
+
+// Qt ends a failed platform start with several lines and an abort. While it starts, its
+// messages are held back; on that failure one line goes out instead, naming the platform and
+// Qt's first complaint about it; otherwise the held messages go out as they would have.
+class FailureInOneLine {
+public:
+    FailureInOneLine(std::string programName, std::string platform) {
+        state_ = {std::move(programName), std::move(platform), {}};
+        previous_ = qInstallMessageHandler(Hold);
+    }
+    ~FailureInOneLine() {
+        qInstallMessageHandler(previous_);
+        for (const Held& m : state_.held) {
+            const QMessageLogContext context(m.file.c_str(), m.line, m.function.c_str(),
+                                             m.category.c_str());
+            qt_message_output(m.type, context, m.text);
+        }
+        state_ = {};
+    }
+    FailureInOneLine(const FailureInOneLine&) = delete;
+    FailureInOneLine& operator=(const FailureInOneLine&) = delete;
+
+private:
+    struct Held {
+        QtMsgType type;
+        std::string file, function, category;
+        int line;
+        QString text;
+    };
+    struct State {
+        std::string programName, platform;
+        std::vector<Held> held;
+    };
+    static inline State state_;
+    static inline QtMessageHandler previous_ = nullptr;
+
+    static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type != QtFatalMsg) {
+            state_.held.push_back({type, context.file ? context.file : "",
+                                   context.function ? context.function : "",
+                                   context.category ? context.category : "", context.line, text});
+            return;
+        }
+        QString why = text.section('\n', 0, 0);
+        for (const Held& m : state_.held)
+            if (m.type == QtWarningMsg && QString::fromStdString(m.category).startsWith("qt.qpa")) {
+                why = m.text.section('\n', 0, 0);
+                break;
+            }
+        const std::string platform = state_.platform.empty() ? "" : " " + state_.platform;
+        Fail(state_.programName,
+             "cannot open a window on the platform" + platform + ": " + why.toStdString());
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv,
+                                             const std::string& programName) {
+    const DisplaySettings settings = ReadDisplaySettings(argc, argv);
+    const PlatformChoice choice = ChoosePlatform(settings, SystemDisplayProbes());
+    if (!choice.failure.empty()) Fail(programName, choice.failure);
+    if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
+    const FailureInOneLine guard(programName, choice.platform.empty() ? settings.chosenPlatform
+                                                                      : choice.platform);
+    return std::make_unique<QApplication>(argc, argv);
+}

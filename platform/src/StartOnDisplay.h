@@ -1,0 +1,12 @@
+// Starting Qt on a display that can be used, or ending the program with one line saying why.
+#pragma once
+
+#include <QApplication>
+#include <memory>
+#include <string>
+
+// Picks the platform (ChoosePlatform), then starts Qt on it. When nothing usable is found, or
+// Qt cannot start on the platform after all, prints "programName: why" as one line on stderr
+// and ends the program with status 1 instead of Qt's abort.
+std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv,
+                                             const std::string& programName);

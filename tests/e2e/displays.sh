@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Start-up on every kind of display, as one table: the program runs on what answers (X first,
+# Wayland when X cannot be reached, the user's -platform and -display as given), and otherwise
+# ends with status 1 and one line saying what it tried, never Qt's abort.
+# Usage: displays.sh PROGRAM OUTPUT_DIR
+set -uo pipefail
+program=$1
+out=$2
+rm -rf "$out"
+mkdir -p "$out"
+pids=()
+cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 10 n <&"$fd" || fail "Xvfb did not start"
+live=":$n"
+dead=$((n + 100))
+while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
+dead=":$dead"
+
+runtime="$out/runtime"
+mkdir -m 700 "$runtime"
+XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=wayland-live --no-config \
+    --idle-time=0 >"$out/weston.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -S "$runtime/wayland-live" ] && break; sleep 0.1; done
+[ -S "$runtime/wayland-live" ] || fail "weston did not start: $(tail -n 3 "$out/weston.log")"
+
+# Waits until the program shows its window, on X (found by its process) or on Wayland (its
+# protocol log names the window); prints the platform, or "ended".
+outcome() { # PID LOG
+    for _ in $(seq 150); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            echo ended
+            return
+        fi
+        if grep -q 'xdg_toplevel@[0-9]*\.set_title("Tavenic' "$2"; then
+            echo "runs on wayland"
+            return
+        fi
+        if DISPLAY=$live xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1; then
+            echo "runs on x11"
+            return
+        fi
+        sleep 0.1
+    done
+    echo "no window within 15 s"
+}
+
+P="tavenic-rings"
+# name | environment | arguments | expected outcome | first line of stderr (a glob; empty: none)
+# Every row runs in a session with XDG_RUNTIME_DIR and WAYLAND_DEBUG=client, so that a program
+# on Wayland logs its protocol on stderr.
+cases=(
+    "nothing set|||exit 1|$P: no graphical display found; run it on a desktop, or set DISPLAY to an X server (for example DISPLAY=:0)."
+    "DISPLAY naming no server|DISPLAY=$dead||exit 1|$P: cannot open a window: no X server answers at DISPLAY=$dead, and WAYLAND_DISPLAY is not set."
+    "DISPLAY=garbage|DISPLAY=garbage||exit 1|$P: cannot open a window: no X server answers at DISPLAY=garbage, and WAYLAND_DISPLAY is not set."
+    "stale WAYLAND_DISPLAY, DISPLAY unset|WAYLAND_DISPLAY=wayland-stale||exit 1|$P: cannot open a window: DISPLAY is not set, and no Wayland compositor answers at $runtime/wayland-stale."
+    "neither answers|DISPLAY=$dead WAYLAND_DISPLAY=wayland-stale||exit 1|$P: cannot open a window: no X server answers at DISPLAY=$dead, and no Wayland compositor answers at $runtime/wayland-stale."
+    "X server|DISPLAY=$live||runs on x11|"
+    "Wayland session with XWayland|DISPLAY=$live WAYLAND_DISPLAY=wayland-live||runs on x11|"
+    "Wayland session, X unreachable|DISPLAY=$dead WAYLAND_DISPLAY=wayland-live||runs on wayland|*wl_display@1.get_registry*"
+    "Wayland session without XWayland|WAYLAND_DISPLAY=wayland-live||runs on wayland|*wl_display@1.get_registry*"
+    "-display, DISPLAY unset||-display $live|runs on x11|"
+    "-display naming no server||-display $dead|exit 1|$P: cannot open a window: no X server answers at -display $dead, and WAYLAND_DISPLAY is not set."
+    "-platform xcb -display, DISPLAY unset||-platform xcb -display $live|runs on x11|"
+    "-platform wayland beats XWayland|DISPLAY=$live WAYLAND_DISPLAY=wayland-live|-platform wayland|runs on wayland|*wl_display@1.get_registry*"
+    "QT_QPA_PLATFORM=wayland beats XWayland|DISPLAY=$live WAYLAND_DISPLAY=wayland-live QT_QPA_PLATFORM=wayland||runs on wayland|*wl_display@1.get_registry*"
+    "-platform xcb with no X server||-platform xcb|exit 1|$P: cannot open a window on the platform xcb: could not connect to display*"
+)
+
+failures=0
+i=0
+for row in "${cases[@]}"; do
+    IFS='|' read -r name environment arguments expected first <<<"$row"
+    i=$((i + 1))
+    log="$out/case-$i.err"
+    # shellcheck disable=SC2086 # the environment and the arguments are lists of words
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        XDG_RUNTIME_DIR="$runtime" WAYLAND_DEBUG=client $environment "$program" $arguments >/dev/null 2>"$log" &
+    pid=$!
+    got=$(outcome "$pid" "$log")
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    status=$?
+    [ "$got" != ended ] || got="exit $status"
+    line=$(head -n 1 "$log")
+    lines=$(grep -vc '^\[' "$log")
+    problem=""
+    [ "$got" = "$expected" ] || problem="$got, expected $expected"
+    # shellcheck disable=SC2053 # the expected first line is a glob
+    [[ "$line" == $first ]] || problem="${problem:+$problem; }stderr starts \"$line\", expected \"$first\""
+    [ "${expected%% *}" != exit ] || [ "$lines" -eq 1 ] || problem="${problem:+$problem; }$lines lines on stderr"
+    if [ -n "$problem" ]; then
+        echo "FAIL: $name: $problem" >&2
+        failures=$((failures + 1))
+    else
+        echo "ok: $name: $got${line:+: ${line:0:100}}"
+    fi
+done
+[ "$failures" -eq 0 ] || fail "$failures of ${#cases[@]} display cases"
