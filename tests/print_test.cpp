@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 #include "Bitmap.h"
 #include "FigureGeometry.h"
+#include "Layout.h"
 #include "ModalAnswerer.h"
 #include "PrintServer.h"
 
@@ -258,4 +259,34 @@ TEST_F(Printing, FailuresRestoreTheWindowAndReachTheErrorBox) {
         EXPECT_EQ(LeftInTemp(), QStringList()) << c.name;
         ExpectNormalLook("ABCDEFGHI");
     }
+}
+
+// Run under the installed fonts and under DejaVu alone: the page shows what the screen shows.
+TEST_F(Printing, TheInstructionsPrintWholeInTheirDesignedLines) {
+    Print();
+    const Page page = PrintedPage();
+    ASSERT_FALSE(page.words.empty());
+    // The words between the text box's top and the figure, in the box's columns, by line.
+    const QRectF box(80, 16, 273, 145);
+    std::vector<std::pair<qreal, QStringList>> rows;
+    for (const Word& w : page.words) {
+        if (w.box.left() < box.left() || w.box.left() >= box.right() || w.box.top() < box.top() ||
+            w.box.top() >= 176)
+            continue;
+        EXPECT_LE(w.box.bottom(), box.bottom()) << "cut off: " << w.text.toStdString();
+        if (rows.empty() || std::abs(w.box.top() - rows.back().first) > 3)
+            rows.push_back({w.box.top(), {}});
+        rows.back().second << w.text;
+    }
+    // pdftotext escapes its listing as XML and keeps the face's ligatures (DejaVu's "fi").
+    const auto plain = [](QString text) {
+        text.replace("&quot;", "\"").replace("&amp;", "&");
+        return text.normalized(QString::NormalizationForm_KC).toStdString();
+    };
+    std::vector<std::string> printed, designed;
+    for (const auto& row : rows) printed.push_back(plain(row.second.join(' ')));
+    for (const std::string& line : kMainWindow.instructions)
+        if (!line.empty())
+            designed.push_back(QString::fromStdString(line).simplified().toStdString());
+    EXPECT_EQ(printed, designed);
 }

@@ -64,7 +64,9 @@ public:
     TNotifyEvent OnClick;
 };
 
-// Multi-line, editable text with word wrap and no scroll bars.
+// Multi-line, editable text with word wrap and no scroll bars. The lines it is given stay whole
+// in its box: where this machine's face for the font is wider than the designed one, the font
+// shrinks (never grows) to the largest size at which each line stays one line and all fit.
 class TMemo final : public TControl {
 public:
     explicit TMemo(TForm& owner);

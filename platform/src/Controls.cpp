@@ -2,12 +2,14 @@
 #include "Access.h"
 #include "BitmapPainting.h"
 #include "QtConvert.h"
+#include "TextFit.h"
 
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
 
 namespace {
 
@@ -43,8 +45,41 @@ QPushButton* NewButton(TForm& owner) {
     return button;
 }
 
+// Keeps the lines it was given whole in its box: the face the machine offers for the designed
+// one may be wider, and without scroll bars a line wrapped too many would vanish below the box.
+class MemoWidget final : public QPlainTextEdit {
+public:
+    explicit MemoWidget(QWidget& parent) : QPlainTextEdit(&parent) {}
+
+    void SetDesignedFont(const QFont& font) {
+        designedFont_ = font;
+        Fit();
+    }
+    void SetDesignedLines(const QStringList& lines) {
+        designedLines_ = lines;
+        setPlainText(lines.join('\n'));
+        Fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPlainTextEdit::resizeEvent(event);
+        Fit();
+    }
+
+private:
+    void Fit() {
+        if (!designedFont_) return; // the form's font until one is given
+        setFont(FitLines(*designedFont_, designedLines_, contentsRect().size(),
+                         document()->documentMargin(), document()->defaultTextOption()));
+    }
+
+    std::optional<QFont> designedFont_;
+    QStringList designedLines_;
+};
+
 QPlainTextEdit* NewMemo(TForm& owner) {
-    auto* memo = new QPlainTextEdit(&Parent(owner));
+    auto* memo = new MemoWidget(Parent(owner));
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -55,8 +90,8 @@ QPlainTextEdit* NewMemo(TForm& owner) {
 QPushButton& Button(const PlatformAccess::ControlImpl& impl) {
     return static_cast<QPushButton&>(*impl.widget);
 }
-QPlainTextEdit& Memo(const PlatformAccess::ControlImpl& impl) {
-    return static_cast<QPlainTextEdit&>(*impl.widget);
+MemoWidget& Memo(const PlatformAccess::ControlImpl& impl) {
+    return static_cast<MemoWidget&>(*impl.widget);
 }
 
 } // namespace
@@ -96,9 +131,9 @@ void TButton::Click() {
 TMemo::TMemo(TForm& owner) : TControl(OnWidget(NewMemo(owner))) {}
 std::string TMemo::Text() const { return ToStdString(Memo(*impl_).toPlainText()); }
 void TMemo::SetLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
-    Memo(*impl_).setPlainText(ToQString(text));
+    QStringList designed;
+    for (const std::string& line : lines) designed << ToQString(line);
+    Memo(*impl_).SetDesignedLines(designed);
 }
 void TMemo::SetColor(TColor color) {
     color_ = color;
@@ -106,7 +141,7 @@ void TMemo::SetColor(TColor color) {
 }
 void TMemo::SetFont(const TFont& font) {
     font_ = font;
-    impl_->widget->setFont(ToQFont(font));
+    Memo(*impl_).SetDesignedFont(ToQFont(font));
     ApplyColors();
 }
 void TMemo::ApplyColors() {

@@ -1,0 +1,54 @@
+// The instructions show whole on screen, in their designed lines, whatever fonts are installed.
+#include "AppFixture.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+using namespace PlatformTesting;
+using Instructions = AppFixture;
+
+namespace {
+
+constexpr int kDesignedPixels = 13;
+
+// Whether every paragraph is one line on screen and the last one ends inside the box, as the
+// text box itself lays them out.
+bool ShowsEveryLineWhole(const QPlainTextEdit& memo) {
+    int bottom = 0;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        const QRect start = memo.cursorRect(cursor);
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        const QRect end = memo.cursorRect(cursor);
+        if (start.top() != end.top()) return false;
+        bottom = end.bottom();
+    }
+    return bottom < memo.viewport()->height();
+}
+
+} // namespace
+
+TEST_F(Instructions, ShowEveryLineWholeAtTheLargestSizeThatFits) {
+    auto& memo = *static_cast<QPlainTextEdit*>(WidgetOf(*Form1->Memo1));
+    ASSERT_EQ(memo.document()->blockCount(), 9);
+    const QFont shown = memo.font();
+    const std::string family = QFontInfo(shown).family().toStdString();
+    EXPECT_TRUE(ShowsEveryLineWhole(memo)) << family << " " << shown.pixelSize() << " px";
+
+    if (QFontDatabase::hasFamily("Liberation Sans")) {
+        // The face with the designed one's metrics comes first, at the designed size.
+        EXPECT_EQ(family, "Liberation Sans");
+        EXPECT_EQ(shown.pixelSize(), kDesignedPixels);
+    } else {
+        EXPECT_EQ(family, "DejaVu Sans"); // the sans serif face, not any
+        ASSERT_LE(shown.pixelSize(), kDesignedPixels);
+        if (shown.pixelSize() == kDesignedPixels) return;
+        QFont larger = shown;
+        larger.setPixelSize(shown.pixelSize() + 1);
+        memo.setFont(larger);
+        EXPECT_FALSE(ShowsEveryLineWhole(memo)) << "the text fits at " << larger.pixelSize();
+        memo.setFont(shown);
+    }
+}
