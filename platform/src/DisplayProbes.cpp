@@ -7,19 +7,37 @@
 #include <QLibraryInfo>
 #include <QStringList>
 #include <cstring>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
 
+// Connections that answered stay open until the probes go. On an X server with no other
+// client (a bare Xvfb, as under xvfb-run) closing the last connection resets the server, and
+// Qt's own connection, made right after, would then be refused.
+struct HeldXConnections {
+    std::vector<xcb_connection_t*> open;
+    HeldXConnections() = default;
+    HeldXConnections(const HeldXConnections&) = delete;
+    HeldXConnections& operator=(const HeldXConnections&) = delete;
+    ~HeldXConnections() {
+        for (xcb_connection_t* connection : open) xcb_disconnect(connection);
+    }
+};
+
 // The full handshake, authorization included, as Qt's own connection will do it.
-bool XServerAnswers(const std::string& display) {
+bool XServerAnswers(const std::string& display, HeldXConnections& held) {
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    held.open.push_back(connection);
+    return true;
 }
 
 bool WaylandAnswers(const std::string& path) {
@@ -52,5 +70,7 @@ bool WaylandPluginInstalled() {
 } // namespace
 
 DisplayProbes SystemDisplayProbes() {
-    return {XServerAnswers, WaylandAnswers, WaylandPluginInstalled};
+    auto held = std::make_shared<HeldXConnections>();
+    return {[held](const std::string& display) { return XServerAnswers(display, *held); },
+            WaylandAnswers, WaylandPluginInstalled};
 }

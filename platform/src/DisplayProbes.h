@@ -4,4 +4,6 @@
 #include "DisplayChoice.h"
 
 // Each probe is cheap: one X connection handshake, one socket connect, a few file look-ups.
+// An X connection that answered stays open as long as the probes (copies included) do: keep
+// them until Qt has made its own connection.
 DisplayProbes SystemDisplayProbes();

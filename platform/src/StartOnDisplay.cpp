@@ -76,7 +76,8 @@ private:
 std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv,
                                              const std::string& programName) {
     const DisplaySettings settings = ReadDisplaySettings(argc, argv);
-    const PlatformChoice choice = ChoosePlatform(settings, SystemDisplayProbes());
+    const DisplayProbes probes = SystemDisplayProbes(); // held until Qt has connected
+    const PlatformChoice choice = ChoosePlatform(settings, probes);
     if (!choice.failure.empty()) Fail(programName, choice.failure);
     if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
     const FailureInOneLine guard(programName, choice.platform.empty() ? settings.chosenPlatform
