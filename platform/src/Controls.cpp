@@ -64,18 +64,21 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QPlainTextEdit::resizeEvent(event);
-        Fit();
+        // Showing delivers the size set while hidden, which the text was fitted to already.
+        if (contentsRect().size() != fittedTo_) Fit();
     }
 
 private:
     void Fit() {
         if (!designedFont_) return; // the form's font until one is given
-        setFont(FitLines(*designedFont_, designedLines_, contentsRect().size(),
-                         document()->documentMargin(), document()->defaultTextOption()));
+        fittedTo_ = contentsRect().size();
+        setFont(FitLines(*designedFont_, designedLines_, fittedTo_, document()->documentMargin(),
+                         document()->defaultTextOption()));
     }
 
     std::optional<QFont> designedFont_;
     QStringList designedLines_;
+    QSize fittedTo_;
 };
 
 QPlainTextEdit* NewMemo(TForm& owner) {
