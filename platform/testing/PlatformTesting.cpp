@@ -5,6 +5,7 @@
 #include "Activation.h"
 #include "ArcSweep.h"
 #include "DisplayChoice.h"
+#include "DisplayProbes.h"
 #include "MetricsSource.h"
 #include "QtConvert.h"
 
@@ -59,28 +60,39 @@ void SetNonClientMetricsSource(std::function<bool(Desktop::NONCLIENTMETRICSA&)> 
     Desktop::SetNonClientMetricsSource(std::move(source));
 }
 
-PlatformDecision ChoosePlatformFor(const std::vector<std::string>& arguments,
-                                   DisplayMachine& machine) {
+namespace {
+
+PlatformDecision Decide(const std::vector<std::string>& arguments, const DisplayProbes& probes) {
     std::vector<char*> argv{const_cast<char*>("program")};
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    const auto listed = [](const std::vector<std::string>& list, const std::string& item) {
-        return std::find(list.begin(), list.end(), item) != list.end();
-    };
-    const DisplayProbes probes{[&](const std::string& display) {
-                                   machine.asked.push_back("x " + display);
-                                   return listed(machine.xServers, display);
-                               },
-                               [&](const std::string& path) {
-                                   machine.asked.push_back("wayland " + path);
-                                   return listed(machine.waylandSockets, path);
-                               },
-                               [&] {
-                                   machine.asked.push_back("plugin");
-                                   return machine.waylandPlugin;
-                               }};
     const PlatformChoice choice =
         ChoosePlatform(ReadDisplaySettings(int(argv.size()), argv.data()), probes);
     return {choice.platform, choice.failure};
+}
+
+} // namespace
+
+PlatformDecision ChoosePlatformFor(const std::vector<std::string>& arguments,
+                                   DisplayMachine& machine) {
+    const auto listed = [](const std::vector<std::string>& list, const std::string& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    };
+    return Decide(arguments, {[&](const std::string& display) {
+                                  machine.asked.push_back("x " + display);
+                                  return listed(machine.xServers, display);
+                              },
+                              [&](const std::string& path) {
+                                  machine.asked.push_back("wayland " + path);
+                                  return listed(machine.waylandSockets, path);
+                              },
+                              [&] {
+                                  machine.asked.push_back("plugin");
+                                  return machine.waylandPlugin;
+                              }});
+}
+
+PlatformDecision ChoosePlatformHere(const std::vector<std::string>& arguments) {
+    return Decide(arguments, SystemDisplayProbes());
 }
 
 } // namespace PlatformTesting

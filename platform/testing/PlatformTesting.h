@@ -62,5 +62,7 @@ struct PlatformDecision {
 // (without the program's name).
 PlatformDecision ChoosePlatformFor(const std::vector<std::string>& arguments,
                                    DisplayMachine& machine);
+// The same, asking this machine itself.
+PlatformDecision ChoosePlatformHere(const std::vector<std::string>& arguments);
 
 } // namespace PlatformTesting
