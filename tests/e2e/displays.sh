@@ -8,17 +8,12 @@ program=$1
 out=$2
 rm -rf "$out"
 mkdir -p "$out"
-pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/fixtures.sh"
 
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 n <&"$fd" || fail "Xvfb did not start"
-live=":$n"
-dead=$((n + 100))
+# A bare X server, with no other client, as under xvfb-run.
+start_x_server "$out/xvfb.log"
+live=$x_display
+dead=$((${live#:} + 100))
 while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
 dead=":$dead"
 

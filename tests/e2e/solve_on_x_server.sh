@@ -6,17 +6,10 @@ set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
-pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/fixtures.sh"
 
-# Let the server pick a free display and tell us which.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 display <&"$fd" || fail "Xvfb did not start"
-export DISPLAY=":$display"
+start_x_server "$out/xvfb.log"
+export DISPLAY=$x_display
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 openbox >"$out/openbox.log" 2>&1 &
 pids+=($!)
