@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Graphics.h"
+#include "Identity.h"
 
 #include <array>
 #include <string>
@@ -30,7 +31,7 @@ inline const MainWindowLayout kMainWindow{
     .top = 84,
     .width = 638,
     .height = 451,
-    .caption = "Tavenic Rings",
+    .caption = kProgramTitle,
     .color = clBtnFace,
     .font = {"MS Sans Serif", -11, 0, clWindowText},
     .solveButton = {376, 16, 179, 25, "Solve", 0},

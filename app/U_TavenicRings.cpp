@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "DrawPuzzle.h"
 #include "FigureDescription.h"
+#include "Identity.h"
 #include "Layout.h"
 #include "UMakeCaption.h"
 
@@ -103,7 +104,8 @@ int TavenicRings(int argc, char** argv) {
     static int args = argc; // the toolkit keeps a reference to it
     TApplication application;
     Application = &application;
-    Application->DesktopFileName = APP_ID;
+    Application->Title = kProgramTitle;
+    Application->DesktopFileName = kAppId;
     Application->Initialize(args, argv);
     Application->CreateForm(Form1);
     const int status = Application->Run();

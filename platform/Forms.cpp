@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -272,8 +273,10 @@ void ChoosePlatform() {
         return;
     }
     if (wayland && *wayland) return;
-    std::fprintf(stderr, "tavenic-rings: no graphical display found; run it on a desktop, or set "
-                         "DISPLAY to an X server (for example DISPLAY=:0).\n");
+    std::fprintf(stderr,
+                 "%s: no graphical display found; run it on a desktop, or set DISPLAY to an X "
+                 "server (for example DISPLAY=:0).\n",
+                 program_invocation_short_name);
     std::exit(1);
 }
 

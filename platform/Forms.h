@@ -186,7 +186,8 @@ public:
     void DestroyForms();
 
     TForm* MainForm() const;
-    std::string Title = "Tavenic Rings";
+    // Names the program in its error box and its print jobs.
+    std::string Title;
     // The desktop entry's name without ".desktop"; it names the window's icon too.
     std::string DesktopFileName;
 

@@ -3,6 +3,7 @@
 
 #include "Bitmap.h"
 #include "DrawPuzzle.h"
+#include "Identity.h"
 #include "Labels.h"
 #include "U_TavenicRings.h"
 
@@ -18,6 +19,7 @@ protected:
     void SetUp() override {
         SetLabels("ABCDEFGHI");
         Application = &application_;
+        Application->Title = kProgramTitle;
         Application->CreateForm(Form1);
         Form1->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Widget()));
