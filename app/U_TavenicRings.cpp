@@ -2,12 +2,15 @@
 #include "U_TavenicRings.h"
 
 #include "Board.h"
+#include "CommandLine.h"
 #include "Dialogs.h"
 #include "DrawPuzzle.h"
 #include "FigureDescription.h"
 #include "Identity.h"
 #include "Layout.h"
 #include "UMakeCaption.h"
+
+#include <iostream>
 
 TForm1* Form1 = nullptr;
 
@@ -101,12 +104,18 @@ ReportAnswer ReportSolution() {
 }
 
 int TavenicRings(int argc, char** argv) {
+    if (const auto status = AnswerInformationOptions(argc, argv, std::cout)) return *status;
     static int args = argc; // the toolkit keeps a reference to it
     TApplication application;
     Application = &application;
     Application->Title = kProgramTitle;
     Application->DesktopFileName = kAppId;
     Application->Initialize(args, argv);
+    // Only now are the toolkit's own options out of argv.
+    if (const auto status = RejectUnknownArguments(args, argv, std::cerr)) {
+        Application = nullptr;
+        return *status;
+    }
     Application->CreateForm(Form1);
     const int status = Application->Run();
     Application->DestroyForms();
