@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Graphics.h"
+#include "Identity.h"
 
 #include <array>
 #include <string>
@@ -30,7 +31,7 @@ inline const MainWindowLayout kMainWindow{
     .top = 84,
     .width = 638,
     .height = 451,
-    .caption = "Tavenic Rings",
+    .caption = kProgramTitle,
     .color = clBtnFace,
     .font = {"MS Sans Serif", -11, 0, clWindowText},
     .solveButton = {376, 16, 179, 25, "Solve", 0},
@@ -53,9 +54,6 @@ inline const MainWindowLayout kMainWindow{
             ".",
         },
 };
-
-// The command's name, which starts the messages printed on the terminal.
-inline constexpr const char* kProgramName = "tavenic-rings";
 
 // The right-hand part of the caption banner.
 inline constexpr const char* kCaptionNotice = "Nine digits, five rings, one sum";

@@ -2,11 +2,15 @@
 #include "U_TavenicRings.h"
 
 #include "Board.h"
+#include "CommandLine.h"
 #include "Dialogs.h"
 #include "DrawPuzzle.h"
 #include "FigureDescription.h"
+#include "Identity.h"
 #include "Layout.h"
 #include "UMakeCaption.h"
+
+#include <iostream>
 
 TForm1* Form1 = nullptr;
 
@@ -100,17 +104,23 @@ ReportAnswer ReportSolution() {
 }
 
 void NameApplication(TApplication& application) {
-    application.Title = kMainWindow.caption;
+    application.Title = kProgramTitle;
     application.ProgramName = kProgramName;
-    application.DesktopFileName = APP_ID;
+    application.DesktopFileName = kAppId;
 }
 
 int TavenicRings(int argc, char** argv) {
+    if (const auto status = AnswerInformationOptions(argc, argv, std::cout)) return *status;
     TApplication application;
     Application = &application;
     NameApplication(application);
     // The toolkit keeps a reference to argc: this parameter outlives the application object.
     Application->Initialize(argc, argv);
+    // Only now are the toolkit's own options out of argv.
+    if (const auto status = RejectUnknownArguments(argc, argv, std::cerr)) {
+        Application = nullptr;
+        return *status;
+    }
     Application->CreateForm(Form1);
     const int status = Application->Run();
     Application->DestroyForms();

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a scratch copy of the source with dpkg-buildpackage, holds it to
+# lintian (no error, no warning), installs it and starts the installed program.
+# Installs into the system where that is meant to happen (root in CI); elsewhere into a scratch
+# root, after checking that the system could satisfy its dependencies.
+# Usage: debian_package.sh SOURCE_DIR WORK_DIR PROGRAM VERSION
+set -euo pipefail
+source_dir=$1
+work=$2
+program=$3
+version=$4
+fail() { echo "FAIL: $*" >&2; exit 1; }
+show_and_fail() { cat "$1" >&2; shift; fail "$*"; }
+
+rm -rf "$work"
+mkdir -p "$work/src"
+# dpkg-buildpackage writes beside the source folder, so it builds a copy: without version
+# control data and without any CMake build folder (this one included).
+tar -C "$source_dir" --exclude-vcs --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$work/src" -xf -
+
+cd "$work/src"
+dpkg-checkbuilddeps >"$work/checkbuilddeps.log" 2>&1 ||
+    show_and_fail "$work/checkbuilddeps.log" "the build dependencies are not installed"
+DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1 ||
+    show_and_fail "$work/build.log" "dpkg-buildpackage failed"
+
+arch=$(dpkg --print-architecture)
+deb=$work/${program}_${version}_$arch.deb
+[ -f "$deb" ] || fail "no $(basename "$deb"); built: $(ls "$work")"
+[ "$(dpkg-deb -f "$deb" Package)" = "$program" ] || fail "the package is not named $program"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
+dpkg-deb -c "$deb" >"$work/contents"
+grep -q "\./usr/games/$program\$" "$work/contents" || fail "the program is not in /usr/games"
+grep -q "\./usr/share/man/man6/$program\.6\.gz\$" "$work/contents" || fail "no manual page"
+dbgsym=$work/${program}-dbgsym_${version}_$arch.deb
+[ -f "$dbgsym" ] || fail "no $(basename "$dbgsym"): the program's debug symbols were not split off"
+dpkg-deb -c "$dbgsym" >"$work/dbgsym-contents"
+grep -q '\./usr/lib/debug/\.build-id/.*\.debug$' "$work/dbgsym-contents" ||
+    fail "no debug symbols in the -dbgsym package"
+
+lintian_args=(--fail-on error,warning --display-info)
+[ "$(id -u)" -ne 0 ] || lintian_args+=(--allow-root)
+lintian "${lintian_args[@]}" "$work"/*.changes >"$work/lintian.log" 2>&1 ||
+    show_and_fail "$work/lintian.log" "lintian found errors or warnings"
+cat "$work/lintian.log"
+echo "== lintian: $(grep -c . "$work/lintian.log") tags, none an error or a warning =="
+
+if [ "$(id -u)" -eq 0 ] && [ -n "${CI:-}" ]; then
+    root=
+    already_installed=$(dpkg-query -W -f='${Status}' "$program" 2>/dev/null || true)
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        -o DPkg::Lock::Timeout=300 "$deb" >"$work/install.log" 2>&1 ||
+        show_and_fail "$work/install.log" "apt-get could not install the package"
+    [ "$already_installed" = "install ok installed" ] ||
+        trap 'dpkg -r "$program" >/dev/null 2>&1 || true' EXIT
+    echo "installed into the system"
+else
+    # Not the machine's to change: the system only has to be able to satisfy the dependencies.
+    apt-get -s install --no-install-recommends "$deb" >"$work/dependencies.log" 2>&1 ||
+        show_and_fail "$work/dependencies.log" "the package's dependencies cannot be satisfied"
+    root=$work/root
+    mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
+    : >"$root/var/lib/dpkg/status"
+    PATH=$PATH:/usr/sbin:/sbin dpkg --root="$root" --force-not-root --force-depends -i "$deb" \
+        >"$work/install.log" 2>&1 || show_and_fail "$work/install.log" "dpkg could not install the package"
+    echo "installed into the scratch root $root (the system is changed only as root in CI)"
+fi
+
+got=$("$root/usr/games/$program" --version) || fail "the installed program failed on --version"
+[ "$got" = "$program $version" ] || fail "the installed program says '$got' to --version"
+debian/tests/window-appears "$root" || fail "the installed program did not show its window"
+echo "package $(basename "$deb"): built, lintian clean, installed and started: ok"
