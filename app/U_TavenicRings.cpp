@@ -48,6 +48,9 @@ TForm1::TForm1() {
     Place(Image1, l.image);
     Image1->SetAccessibleName(l.imageName);
 
+    AddShortcut(l.printShortcut, [this] { PrintBtn->Click(); });
+    AddShortcut(l.closeShortcut, [this] { Close(); });
+
     OnActivate = [this] { FormActivate(); };
 }
 

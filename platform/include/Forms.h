@@ -59,7 +59,8 @@ public:
     explicit TButton(TForm& owner);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
-    // Runs OnClick as a user's click does; exceptions go to the standard error box.
+    // Runs OnClick as a user's click does: not at all while a modal window of the program is
+    // open over the button's form. Exceptions go to the standard error box.
     void Click();
     TNotifyEvent OnClick;
 };
@@ -121,7 +122,17 @@ public:
     // again after another of the program's windows was active.
     TNotifyEvent OnActivate;
 
+    // What assistive technology reads out for the window in place of its caption.
+    void SetAccessibleName(const std::string& name);
+
+    // Runs handler when the key chord, written as "Ctrl+P", is pressed while the window is
+    // active, whichever of its controls has the focus; not while a modal window of the
+    // program is open over it. Throws Exception for a chord that names no key.
+    void AddShortcut(const std::string& chord, TNotifyEvent handler);
+
     void Show();
+    // Closes the window; closing the main form ends the message loop.
+    void Close();
     // Prints the client area as it looks now on one page of the default printer, without
     // asking anything. Throws Exception with the print system's message when it fails.
     void Print();

@@ -1,8 +1,10 @@
 // Controls on Qt widgets: buttons, the memo and the image control that shows a bitmap.
 #include "Access.h"
 #include "BitmapPainting.h"
+#include "Modal.h"
 #include "QtConvert.h"
 
+#include <QKeyEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -10,6 +12,23 @@
 #include <QWidget>
 
 namespace {
+
+// Return and the keypad's Enter click a focused button as Space does, as on every desktop;
+// Qt's own buttons take them only as a dialog's default button.
+class ButtonWidget final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+};
 
 class ImageWidget final : public QWidget {
 public:
@@ -38,7 +57,7 @@ std::unique_ptr<PlatformAccess::ControlImpl> OnWidget(QWidget* widget) {
 QWidget& Parent(TForm& owner) { return PlatformAccess::Widget(owner); }
 
 QPushButton* NewButton(TForm& owner) {
-    auto* button = new QPushButton(&Parent(owner));
+    auto* button = new ButtonWidget(&Parent(owner));
     button->setAutoDefault(false);
     return button;
 }
@@ -89,9 +108,7 @@ void TButton::SetCaption(const std::string& caption) {
     Button(*impl_).setText(ToQString(caption));
     SetAccessibleName(caption);
 }
-void TButton::Click() {
-    if (OnClick) Application->Invoke(OnClick);
-}
+void TButton::Click() { InvokeFromInput(*impl_->widget, OnClick); }
 
 TMemo::TMemo(TForm& owner) : TControl(OnWidget(NewMemo(owner))) {}
 std::string TMemo::Text() const { return ToStdString(Memo(*impl_).toPlainText()); }

@@ -1,12 +1,15 @@
 // A form is a top-level Qt widget: its outer geometry, colors, tab order and activation.
 #include "Access.h"
 #include "Activation.h"
+#include "Modal.h"
 #include "Printing.h"
 #include "QtConvert.h"
 #include "WindowFrame.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -125,9 +128,25 @@ void TForm::ApplyTabOrder() {
     if (!ordered.empty()) PlatformAccess::Widget(*ordered.front()).setFocus();
 }
 
+void TForm::SetAccessibleName(const std::string& name) {
+    impl_->widget.setAccessibleName(ToQString(name));
+}
+
+void TForm::AddShortcut(const std::string& chord, TNotifyEvent handler) {
+    const QKeySequence keys(ToQString(chord), QKeySequence::PortableText);
+    if (keys.isEmpty() || keys[0].key() == Qt::Key_unknown)
+        throw Exception("No key in the shortcut \"" + chord + "\"");
+    QWidget& window = impl_->widget;
+    auto* shortcut = new QShortcut(keys, &window); // owned by the window
+    QObject::connect(shortcut, &QShortcut::activated, &window,
+                     [&window, handler = std::move(handler)] { InvokeFromInput(window, handler); });
+}
+
 void TForm::Show() {
     ApplyTabOrder();
     impl_->widget.show();
 }
+
+void TForm::Close() { impl_->widget.close(); }
 
 void TForm::Print() { PrintWindow(impl_->widget, Application->Title, Application->ProgramName); }
