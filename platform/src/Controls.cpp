@@ -4,6 +4,8 @@
 #include "Modal.h"
 #include "QtConvert.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -50,11 +52,37 @@ private:
     const TImage& owner_;
 };
 
+// Assistive technology would take a bare widget for a filler; the image control is an image,
+// described by its accessible description.
+class ImageAccessible final : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit ImageAccessible(QWidget* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString imageDescription() const override { return widget()->accessibleDescription(); }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
+};
+
+QAccessibleInterface* AccessibleImage(const QString&, QObject* object) {
+    auto* image = dynamic_cast<ImageWidget*>(object);
+    return image ? new ImageAccessible(image) : nullptr;
+}
+
 std::unique_ptr<PlatformAccess::ControlImpl> OnWidget(QWidget* widget) {
     return std::make_unique<PlatformAccess::ControlImpl>(PlatformAccess::ControlImpl{widget});
 }
 
 QWidget& Parent(TForm& owner) { return PlatformAccess::Widget(owner); }
+
+ImageWidget* NewImage(TForm& owner, const TImage& image) {
+    static const bool installed = (QAccessible::installFactory(AccessibleImage), true);
+    (void)installed;
+    return new ImageWidget(Parent(owner), image);
+}
 
 QPushButton* NewButton(TForm& owner) {
     auto* button = new ButtonWidget(&Parent(owner));
@@ -133,7 +161,7 @@ void TMemo::ApplyColors() {
     impl_->widget->setPalette(palette);
 }
 
-TImage::TImage(TForm& owner) : TControl(OnWidget(new ImageWidget(Parent(owner), *this))) {}
+TImage::TImage(TForm& owner) : TControl(OnWidget(NewImage(owner, *this))) {}
 TImage::~TImage() = default;
 TCanvas* TImage::Canvas() {
     if (!bitmap_) {
