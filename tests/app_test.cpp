@@ -219,6 +219,7 @@ TEST_F(MainWindow, ScreenReadersSeeAnImageANamedTextBoxAndTheTitleWithoutPadding
     // The caption keeps its padding; the name read out has one blank in its place.
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WidgetOf(*Form1));
     const std::string name = "Tavenic Puzzle Nine digits, five rings, one sum";
+    EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name).toStdString(), name);
     EXPECT_GT(Form1->Caption().size(), name.size() + 3);
 }

@@ -6,6 +6,8 @@
 #include "QtConvert.h"
 #include "WindowFrame.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QKeySequence>
@@ -64,6 +66,12 @@ private:
     bool fitted_ = false;
 };
 
+// Assistive technology would take a bare top-level widget for a filler; a form is a window.
+QAccessibleInterface* AccessibleForm(const QString&, QObject* object) {
+    auto* form = dynamic_cast<FormWidget*>(object);
+    return form ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
+
 } // namespace
 
 struct TForm::Impl {
@@ -79,7 +87,11 @@ struct TForm::Impl {
 QWidget& PlatformAccess::Widget(const TForm& form) { return form.impl_->widget; }
 Activation& PlatformAccess::ActivationOf(TForm& form) { return form.impl_->activation; }
 
-TForm::TForm() : impl_(std::make_unique<Impl>(*this)) { SetColor(clBtnFace); }
+TForm::TForm() : impl_(std::make_unique<Impl>(*this)) {
+    static const bool installed = (QAccessible::installFactory(AccessibleForm), true);
+    (void)installed;
+    SetColor(clBtnFace);
+}
 
 TForm::~TForm() = default;
 
