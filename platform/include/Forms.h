@@ -110,6 +110,9 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
+    // Bounds set before Show are where the window opens, unless it does not fit there into
+    // its screen's available area: then it is moved only as far as needed into that area.
+    // Bounds set later are taken as they are.
     void SetBounds(int left, int top, int width, int height);
     int ClientWidth() const;
     TPoint ClientToScreen(TPoint client) const;
@@ -130,6 +133,8 @@ public:
     // program is open over it. Throws Exception for a chord that names no key.
     void AddShortcut(const std::string& chord, TNotifyEvent handler);
 
+    // Shows the window. The user can size it from the extent of its controls, so that none is
+    // cut off, up to its screen's available area; sizing it moves no control.
     void Show();
     // Closes the window; closing the main form ends the message loop.
     void Close();

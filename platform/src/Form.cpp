@@ -24,7 +24,17 @@ class FormWidget final : public QWidget {
 public:
     explicit FormWidget(Activation& activation) : activation_(activation) {}
 
-    QRect outer;
+    // The window opens at the rectangle asked for before it was shown, fitted into its
+    // screen; one asked for once it is open is taken as it is.
+    void SetOuter(const QRect& outer) {
+        outer_ = outer;
+        intoScreen_ = !isVisible();
+        Place();
+    }
+    void Open() {
+        Place(); // now that the controls are there to keep whole
+        show();
+    }
 
 protected:
     bool event(QEvent* e) override {
@@ -58,10 +68,19 @@ private:
     void FitOuterGeometryOnce() {
         if (fitted_ || !isVisible() || FrameMargins(*this).isNull()) return;
         fitted_ = true;
-        SetOuterGeometry(*this, outer);
+        Place();
+    }
+
+    void Place() {
+        if (intoScreen_)
+            PlaceOnScreen(*this, outer_);
+        else
+            SetOuterGeometry(*this, outer_);
     }
 
     Activation& activation_;
+    QRect outer_;
+    bool intoScreen_ = true;
     bool shownOnce_ = false;
     bool fitted_ = false;
 };
@@ -107,8 +126,7 @@ int TForm::Height() const { return impl_->widget.frameGeometry().height(); }
 int TForm::ClientWidth() const { return impl_->widget.width(); }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
-    impl_->widget.outer = QRect(left, top, width, height);
-    SetOuterGeometry(impl_->widget, impl_->widget.outer);
+    impl_->widget.SetOuter(QRect(left, top, width, height));
 }
 
 TPoint TForm::ClientToScreen(TPoint client) const {
@@ -156,7 +174,7 @@ void TForm::AddShortcut(const std::string& chord, TNotifyEvent handler) {
 
 void TForm::Show() {
     ApplyTabOrder();
-    impl_->widget.show();
+    impl_->widget.Open();
 }
 
 void TForm::Close() { impl_->widget.close(); }

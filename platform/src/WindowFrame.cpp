@@ -2,6 +2,8 @@
 // frame geometry the window manager reports.
 #include "WindowFrame.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 QMargins FrameMargins(const QWidget& window) {
@@ -15,4 +17,25 @@ void SetOuterGeometry(QWidget& window, const QRect& outer) {
     const QMargins frame = FrameMargins(window);
     window.resize(outer.size().shrunkBy(frame));
     window.move(outer.topLeft()); // move() places the frame's corner
+}
+
+QRect FitInto(const QRect& outer, const QRect& area) {
+    QRect fitted(outer.topLeft(), outer.size().boundedTo(area.size()));
+    if (fitted.right() > area.right()) fitted.moveRight(area.right());
+    if (fitted.bottom() > area.bottom()) fitted.moveBottom(area.bottom());
+    if (fitted.left() < area.left()) fitted.moveLeft(area.left());
+    if (fitted.top() < area.top()) fitted.moveTop(area.top());
+    return fitted;
+}
+
+void PlaceOnScreen(QWidget& window, const QRect& outer) {
+    QScreen* screen = QGuiApplication::screenAt(outer.center());
+    if (!screen) screen = window.screen();
+    const QRect area = screen->availableGeometry();
+    const QRect controls = window.childrenRect();
+    const QSize least =
+        controls.isNull() ? QSize(0, 0) : QSize(controls.right() + 1, controls.bottom() + 1);
+    window.setMinimumSize(least);
+    window.setMaximumSize(area.size().shrunkBy(FrameMargins(window)).expandedTo(least));
+    SetOuterGeometry(window, FitInto(outer, area));
 }

@@ -1,4 +1,5 @@
-// The window manager's frame around a top-level window: worked out here and nowhere else.
+// The window manager's frame around a top-level window, and the window's place on its screen:
+// worked out here and nowhere else.
 #pragma once
 
 #include <QMargins>
@@ -12,3 +13,12 @@ QMargins FrameMargins(const QWidget& window);
 
 // Gives the window the outer rectangle, frame included, as far as the frame is known now.
 void SetOuterGeometry(QWidget& window, const QRect& outer);
+
+// outer where it lies within area; otherwise moved only as far as needed into it, and cut to
+// area's width or height where it is wider or taller.
+QRect FitInto(const QRect& outer, const QRect& area);
+
+// Gives the window the outer rectangle fitted into its screen's available area, and keeps its
+// size between the extent of its controls, so that none is ever cut off, and that area, so
+// that the window's image in memory is never larger than the screen's.
+void PlaceOnScreen(QWidget& window, const QRect& outer);
