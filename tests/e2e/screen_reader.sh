@@ -19,8 +19,6 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
     fail "the accessibility bus did not start"
 
-"$program" >"$out/program.log" 2>&1 &
-track $!
-find_main_window >/dev/null || fail "no main window"
+start_program "$program" "$out"
 # Debian's own Python, where python3-pyatspi installs.
 timeout 60 /usr/bin/python3 "$(dirname "$0")/screen_reader.py"

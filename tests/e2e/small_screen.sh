@@ -10,11 +10,7 @@ mkdir -p "$out"
 . "$(dirname "$0")/x_session.sh"
 start_x_session 640x480 "$out"
 
-"$program" >"$out/program.log" 2>&1 &
-program_pid=$!
-track $program_pid
-window=$(find_main_window) || fail "no main window"
-sleep 0.5
+start_program "$program" "$out"
 
 # Designed at (89, 84), 638 x 451 with its frame: as far up and left as it must go, no more.
 [ "$(frame_origin "$window")" = "2 29" ] || fail "window frame at $(frame_origin "$window"), not 2 29"

@@ -9,12 +9,7 @@ mkdir -p "$out"
 . "$(dirname "$0")/x_session.sh"
 start_x_session 1024x768 "$out"
 
-"$program" >"$out/program.log" 2>&1 &
-program_pid=$!
-track $program_pid
-
-window=$(find_main_window) || fail "no main window"
-sleep 0.5
+start_program "$program" "$out"
 
 pixel() { # color at (x, y) of a screenshot, as r,g,b
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:

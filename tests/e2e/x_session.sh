@@ -35,6 +35,15 @@ frame_extents() { # left, right, top and bottom frame widths set by the window m
     xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g'
 }
 
+# start_program PROGRAM LOG_DIR: runs it and sets program_pid, and window once it is shown.
+start_program() {
+    "$1" >"$2/program.log" 2>&1 &
+    program_pid=$!
+    track $program_pid
+    window=$(find_main_window) || fail "no main window"
+    sleep 0.5
+}
+
 # The main window, once its first activation has rewritten the caption.
 find_main_window() { timeout 15 xdotool search --sync --onlyvisible --name '^Tavenic Puzzle' | head -n1; }
 find_dialog() { timeout 10 xdotool search --sync --onlyvisible --name '^Information$' | head -n1; }
