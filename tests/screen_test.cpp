@@ -74,3 +74,21 @@ TEST_F(SmallScreen, SizesFromItsControlsToTheScreenAndNothingMoves) {
         EXPECT_LE(Form1->Height(), std::max(AvailableArea().height(), controls.height()));
     }
 }
+
+using TwoScreens = AppFixture;
+
+TEST_F(TwoScreens, GrowsUpToTheScreenItIsMovedTo) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2) GTEST_SKIP() << "runs where CTest sets up two screens";
+    QWidget* window = WidgetOf(*Form1);
+    // To the second screen and back, so that the largest size both grows and shrinks.
+    for (QScreen* screen : {screens[1], screens[0]}) {
+        const QRect area = screen->availableGeometry();
+        Form1->SetBounds(area.x() + 10, area.y() + 10, 638, 451);
+        ASSERT_TRUE(WaitUntil([&] { return window->screen() == screen; }, 1000));
+        window->resize(32000, 32000);
+        QTest::qWait(10);
+        EXPECT_EQ(Form1->Width(), area.width()) << screen->name().toStdString();
+        EXPECT_EQ(Form1->Height(), area.height()) << screen->name().toStdString();
+    }
+}

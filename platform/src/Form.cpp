@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -34,6 +35,11 @@ public:
     void Open() {
         Place(); // now that the controls are there to keep whole
         show();
+        if (watchingScreen_ || !windowHandle()) return;
+        watchingScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+            if (screen) FitMaximumToScreen(*this, *screen);
+        });
     }
 
 protected:
@@ -81,6 +87,7 @@ private:
     Activation& activation_;
     QRect outer_;
     bool intoScreen_ = true;
+    bool watchingScreen_ = false;
     bool shownOnce_ = false;
     bool fitted_ = false;
 };

@@ -31,11 +31,14 @@ QRect FitInto(const QRect& outer, const QRect& area) {
 void PlaceOnScreen(QWidget& window, const QRect& outer) {
     QScreen* screen = QGuiApplication::screenAt(outer.center());
     if (!screen) screen = window.screen();
-    const QRect area = screen->availableGeometry();
     const QRect controls = window.childrenRect();
-    const QSize least =
-        controls.isNull() ? QSize(0, 0) : QSize(controls.right() + 1, controls.bottom() + 1);
-    window.setMinimumSize(least);
-    window.setMaximumSize(area.size().shrunkBy(FrameMargins(window)).expandedTo(least));
-    SetOuterGeometry(window, FitInto(outer, area));
+    window.setMinimumSize(controls.isNull() ? QSize(0, 0)
+                                            : QSize(controls.right() + 1, controls.bottom() + 1));
+    FitMaximumToScreen(window, *screen);
+    SetOuterGeometry(window, FitInto(outer, screen->availableGeometry()));
+}
+
+void FitMaximumToScreen(QWidget& window, const QScreen& screen) {
+    const QSize area = screen.availableGeometry().size();
+    window.setMaximumSize(area.shrunkBy(FrameMargins(window)).expandedTo(window.minimumSize()));
 }

@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QRect>
 
+class QScreen;
 class QWidget;
 
 // The frame's width on each side of the client area; zero before the window manager has
@@ -22,3 +23,7 @@ QRect FitInto(const QRect& outer, const QRect& area);
 // size between the extent of its controls, so that none is ever cut off, and that area, so
 // that the window's image in memory is never larger than the screen's.
 void PlaceOnScreen(QWidget& window, const QRect& outer);
+
+// Lets the window grow up to the available area of the screen it is now on, never below the
+// extent of its controls.
+void FitMaximumToScreen(QWidget& window, const QScreen& screen);
