@@ -4,6 +4,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TITLE = "Tavenic Puzzle Nine digits, five rings, one sum"
 SOLUTION_1 = "Solution 1: A 4, B 9, C 1, D 3, E 8, F 2, G 5, H 6, I 7. Every ring sums to 13."
@@ -20,10 +21,20 @@ def check(ok, what):
 def wait_for(find, seconds=10):
     end = time.monotonic() + seconds
     while True:
-        found = find()
+        try:
+            found = find()
+        except GLib.GError:  # an object that went away as it was read, a closed dialog
+            found = None
         if found or time.monotonic() > end:
             return found
         time.sleep(0.1)
+
+
+def role(acc):
+    try:
+        return acc.getRole()
+    except GLib.GError:  # gone since the list it came from was read
+        return None
 
 
 def children(acc):
@@ -43,11 +54,11 @@ def application():
 
 
 def alerts(app):
-    return [w for w in children(app) if w.getRole() == pyatspi.ROLE_ALERT]
+    return [w for w in children(app) if role(w) == pyatspi.ROLE_ALERT]
 
 
-def one(acc, role, name):
-    found = [d for d in descendants(acc) if d.getRole() == role and d.name == name]
+def one(acc, kind, name):
+    found = [d for d in descendants(acc) if role(d) == kind and d.name == name]
     return found[0] if len(found) == 1 else None
 
 
@@ -81,7 +92,7 @@ if not dialog:
 dialog = dialog[0]
 check(dialog.name == "Information", f"dialog named {dialog.name!r}")
 check(dialog.description == SOLUTION_1, f"first dialog described {dialog.description!r}")
-texts = [d.name for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_LABEL]
+texts = [d.name for d in descendants(dialog) if role(d) == pyatspi.ROLE_LABEL]
 check("Solution found.\nPress OK to continue search" in texts, f"dialog texts {texts!r}")
 
 # The blocked main window takes no action: no second search, no print.
