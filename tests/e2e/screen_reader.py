@@ -38,19 +38,20 @@ def role(acc):
 
 
 def children(acc):
-    return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+    # A child that went away since the count was read comes back as None.
+    found = (acc.getChildAtIndex(i) for i in range(acc.childCount))
+    return [child for child in found if child is not None]
 
 
 def descendants(acc):
     for child in children(acc):
-        if child is not None:
-            yield child
-            yield from descendants(child)
+        yield child
+        yield from descendants(child)
 
 
 def application():
     desktop = pyatspi.Registry.getDesktop(0)
-    return next((a for a in children(desktop) if a is not None and a.name == "Tavenic Rings"), None)
+    return next((a for a in children(desktop) if a.name == "Tavenic Rings"), None)
 
 
 def alerts(app):

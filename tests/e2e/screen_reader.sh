@@ -5,8 +5,13 @@
 # Usage: screen_reader.sh PROGRAM OUTPUT_DIR
 set -euo pipefail
 if [ -z "${TAVENIC_PRIVATE_BUS:-}" ]; then
-    # dbus-run-session ends the bus, and the accessibility services it started, with us.
-    exec env TAVENIC_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@"
+    # dbus-run-session ends the bus, and the accessibility services it started, with us. A
+    # runtime folder of its own keeps the accessibility bus apart from any other run's.
+    runtime=$(mktemp -d)
+    status=0
+    env TAVENIC_PRIVATE_BUS=1 XDG_RUNTIME_DIR="$runtime" dbus-run-session -- "$0" "$@" || status=$?
+    rm -rf "$runtime"
+    exit "$status"
 fi
 program=$1
 out=$2
