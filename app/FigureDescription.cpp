@@ -1,4 +1,4 @@
-// Builds the figure's spoken description from the region labels.
+// Builds the figure's and the solution's spoken descriptions from the region labels.
 #include "FigureDescription.h"
 
 #include "Board.h"
@@ -15,4 +15,13 @@ std::string FigureDescription() {
         }
     }
     return text;
+}
+
+std::string SolutionDescription(int number) {
+    // Every ring of a solution has the same sum; the first ring's stands for all.
+    const Ring& ring = kRings.front();
+    int sum = 0;
+    for (int k = ring.firstRegion; k <= ring.lastRegion; ++k) sum += RegionLabels[k] - '0';
+    return "Solution " + std::to_string(number) + ": " + FigureDescription() +
+           ". Every ring sums to " + std::to_string(sum) + ".";
 }

@@ -21,6 +21,10 @@ struct MainWindowLayout {
     TFont font;
     ControlLayout solveButton, memo, printButton, image;
     const char* imageName; // what a screen reader calls the figure
+    const char* memoName;  // and the instructions
+    // The desktop's usual chords for the window's commands, beside the buttons.
+    const char* printShortcut;
+    const char* closeShortcut;
     TColor memoColor;
     TFont memoFont;
     std::vector<std::string> instructions;
@@ -39,6 +43,9 @@ inline const MainWindowLayout kMainWindow{
     .printButton = {376, 56, 177, 25, "Print", 2},
     .image = {80, 176, 473, 241, nullptr, -1},
     .imageName = "Ring figure",
+    .memoName = "Instructions",
+    .printShortcut = "Ctrl+P",
+    .closeShortcut = "Ctrl+Q",
     .memoColor = clYellow,
     .memoFont = {"MS Sans Serif", -13, 0, clWindowText},
     .instructions =

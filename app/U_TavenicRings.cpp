@@ -45,12 +45,16 @@ TForm1::TForm1() {
     Memo1->SetColor(l.memoColor);
     Memo1->SetFont(l.memoFont);
     Memo1->SetLines(l.instructions);
+    Memo1->SetAccessibleName(l.memoName);
 
     PrintBtn = addButton(l.printButton, &TForm1::PrintBtnClick);
 
     Image1 = Add<TImage>();
     Place(Image1, l.image);
     Image1->SetAccessibleName(l.imageName);
+
+    AddShortcut(l.printShortcut, [this] { PrintBtn->Click(); });
+    AddShortcut(l.closeShortcut, [this] { Close(); });
 
     OnActivate = [this] { FormActivate(); };
 }
@@ -65,7 +69,10 @@ void TForm1::RedrawFigure() {
     Image1->SetAccessibleDescription(FigureDescription());
 }
 
-void TForm1::SolvebtnClick() { FindSolutions(ReportSolution); }
+void TForm1::SolvebtnClick() {
+    ReportedSolutions = 0;
+    FindSolutions(ReportSolution);
+}
 
 void TForm1::PrintBtnClick() {
     Memo1->SetColor(clWhite);
@@ -99,7 +106,10 @@ ReportAnswer ReportSolution() {
     Form1->RedrawFigure();
     const TPoint at = Form1->ClientToScreen({Form1->Solvebtn->Left(), Form1->Solvebtn->Top()});
     const std::string text = std::string("Solution found.") + '\r' + "Press OK to continue search";
-    const int answer = MessageDlgPos(text, mtInformation, mbOK | mbCancel, 0, at.x, at.y);
+    // The text is as designed; a screen reader learns the solution from the description, as
+    // the figure that shows it sits in the blocked main window.
+    const std::string spoken = SolutionDescription(++Form1->ReportedSolutions);
+    const int answer = MessageDlgPos(text, mtInformation, mbOK | mbCancel, 0, at.x, at.y, spoken);
     return answer == mrOk ? ReportAnswer::OK : ReportAnswer::Cancel;
 }
 

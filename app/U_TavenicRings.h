@@ -22,6 +22,9 @@ public:
 
     // Draws the figure from RegionLabels and tells assistive technology what it shows.
     void RedrawFigure();
+
+    // How many solutions the running search has reported so far; each Solve starts at 0.
+    int ReportedSolutions = 0;
 };
 
 extern TForm1* Form1;

@@ -40,4 +40,6 @@ void MakeCaption(const std::string& title, const std::string& notice, TForm& win
     const int blanks =
         CaptionBlankCount(freeWidth, canvas.TextWidth(title + notice), canvas.TextWidth(" "));
     window.SetCaption(title + std::string(blanks, ' ') + notice);
+    // The blanks only spread the caption over the bar; read out, they are noise.
+    window.SetAccessibleName(title + ' ' + notice);
 }

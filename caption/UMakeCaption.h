@@ -6,8 +6,9 @@
 #include <string>
 
 // Writes title, as many blanks as fit in the desktop's caption font, and notice as the
-// window's caption, spread over its client width less the caption buttons and borders. Leaves
-// the caption as it was when the desktop's metrics cannot be read.
+// window's caption, spread over its client width less the caption buttons and borders, and
+// title, one blank and notice as the window's accessible name. Leaves both as they were when
+// the desktop's metrics cannot be read.
 void MakeCaption(const std::string& title, const std::string& notice, TForm& window);
 
 // The number of blanks between title and notice: what fits of the free width beyond the

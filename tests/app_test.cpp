@@ -5,6 +5,7 @@
 #include "ModalAnswerer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -203,4 +204,43 @@ TEST_F(MainWindow, ScreenReadersHearTheButtonsAndTheFigure) {
     QTest::mouseClick(WidgetOf(*Form1->Solvebtn), Qt::LeftButton);
     EXPECT_EQ(during, "A 4, B 9, C 1, D 3, E 8, F 2, G 5, H 6, I 7");
     EXPECT_EQ(figure->accessibleDescription(), during);
+}
+
+TEST_F(MainWindow, ScreenReadersSeeAnImageANamedTextBoxAndTheTitleWithoutPadding) {
+    QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(WidgetOf(*Form1->Image1));
+    EXPECT_EQ(figure->role(), QAccessible::Graphic);
+    ASSERT_NE(figure->imageInterface(), nullptr);
+    EXPECT_EQ(figure->imageInterface()->imageDescription(), "A, B, C, D, E, F, G, H, I");
+
+    QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(WidgetOf(*Form1->Memo1));
+    EXPECT_EQ(memo->role(), QAccessible::EditableText);
+    EXPECT_EQ(memo->text(QAccessible::Name), "Instructions");
+
+    // The caption keeps its padding; the name read out has one blank in its place.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WidgetOf(*Form1));
+    const std::string name = "Tavenic Puzzle Nine digits, five rings, one sum";
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name).toStdString(), name);
+    EXPECT_GT(Form1->Caption().size(), name.size() + 3);
+}
+
+TEST_F(MainWindow, TheSolutionDialogDescribesTheSolutionAndItsNumberInTheSearch) {
+    std::vector<std::string> heard;
+    ModalAnswerer answerer([&](QWidget* d) {
+        heard.push_back(
+            QAccessible::queryAccessibleInterface(d)->text(QAccessible::Description).toStdString());
+        EXPECT_EQ(qobject_cast<QMessageBox*>(d)->text(),
+                  "Solution found.\nPress OK to continue search");
+        QTest::keyClick(d,
+                        heard.size() == 3 || heard.size() == 4 ? Qt::Key_Escape : Qt::Key_Return);
+    });
+    QTest::mouseClick(WidgetOf(*Form1->Solvebtn), Qt::LeftButton); // three solutions
+    QTest::mouseClick(WidgetOf(*Form1->Solvebtn), Qt::LeftButton); // counts from 1 again
+    const std::vector<std::string> expected = {
+        "Solution 1: A 4, B 9, C 1, D 3, E 8, F 2, G 5, H 6, I 7. Every ring sums to 13.",
+        "Solution 2: A 5, B 9, C 2, D 3, E 4, F 7, G 1, H 6, I 8. Every ring sums to 14.",
+        "Solution 3: A 7, B 6, C 5, D 2, E 3, F 8, G 1, H 4, I 9. Every ring sums to 13.",
+        "Solution 1: A 4, B 9, C 1, D 3, E 8, F 2, G 5, H 6, I 7. Every ring sums to 13.",
+    };
+    EXPECT_EQ(heard, expected);
 }

@@ -126,10 +126,12 @@ TEST_F(CaptionBanner, SpreadsTitleAndNoticeInTheCaptionFont) {
 
 TEST_F(CaptionBanner, ANarrowWindowGetsOneBlank) {
     UseMetrics({18, 1, 400, false});
-    Form1->SetBounds(89, 84, 120, 451);
-    QTest::qWait(10);
-    MakeCaption("Tavenic Puzzle", "a notice", *Form1);
-    EXPECT_EQ(Form1->Caption(), "Tavenic Puzzle a notice");
+    // Any window takes the banner; the main window cannot be made this narrow.
+    TForm narrow;
+    narrow.SetBounds(89, 84, 120, 451);
+    ASSERT_LE(narrow.ClientWidth(), 120);
+    MakeCaption("Tavenic Puzzle", "a notice", narrow);
+    EXPECT_EQ(narrow.Caption(), "Tavenic Puzzle a notice");
 }
 
 TEST_F(CaptionBanner, AFailedRequestLeavesTheCaptionAsItWas) {

@@ -59,7 +59,8 @@ public:
     explicit TButton(TForm& owner);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
-    // Runs OnClick as a user's click does; exceptions go to the standard error box.
+    // Runs OnClick as a user's click does: not at all while a modal window of the program is
+    // open over the button's form. Exceptions go to the standard error box.
     void Click();
     TNotifyEvent OnClick;
 };
@@ -111,6 +112,9 @@ public:
     int Top() const;
     int Width() const;
     int Height() const;
+    // Bounds set before Show are where the window opens, unless it does not fit there into
+    // its screen's available area: then it is moved only as far as needed into that area.
+    // Bounds set later are taken as they are.
     void SetBounds(int left, int top, int width, int height);
     int ClientWidth() const;
     TPoint ClientToScreen(TPoint client) const;
@@ -123,7 +127,19 @@ public:
     // again after another of the program's windows was active.
     TNotifyEvent OnActivate;
 
+    // What assistive technology reads out for the window in place of its caption.
+    void SetAccessibleName(const std::string& name);
+
+    // Runs handler when the key chord, written as "Ctrl+P", is pressed while the window is
+    // active, whichever of its controls has the focus; not while a modal window of the
+    // program is open over it. Throws Exception for a chord that names no key.
+    void AddShortcut(const std::string& chord, TNotifyEvent handler);
+
+    // Shows the window. The user can size it from the extent of its controls, so that none is
+    // cut off, up to its screen's available area; sizing it moves no control.
     void Show();
+    // Closes the window; closing the main form ends the message loop.
+    void Close();
     // Prints the client area as it looks now on one page of the default printer, without
     // asking anything. Throws Exception with the print system's message when it fails.
     void Print();

@@ -1,9 +1,13 @@
 // Controls on Qt widgets: buttons, the memo and the image control that shows a bitmap.
 #include "Access.h"
 #include "BitmapPainting.h"
+#include "Modal.h"
 #include "QtConvert.h"
 #include "TextFit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -12,6 +16,23 @@
 #include <optional>
 
 namespace {
+
+// Return and the keypad's Enter click a focused button as Space does, as on every desktop;
+// Qt's own buttons take them only as a dialog's default button.
+class ButtonWidget final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
+    }
+};
 
 class ImageWidget final : public QWidget {
 public:
@@ -33,14 +54,40 @@ private:
     const TImage& owner_;
 };
 
+// Assistive technology would take a bare widget for a filler; the image control is an image,
+// described by its accessible description.
+class ImageAccessible final : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit ImageAccessible(QWidget* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString imageDescription() const override { return widget()->accessibleDescription(); }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
+};
+
+QAccessibleInterface* AccessibleImage(const QString&, QObject* object) {
+    auto* image = dynamic_cast<ImageWidget*>(object);
+    return image ? new ImageAccessible(image) : nullptr;
+}
+
 std::unique_ptr<PlatformAccess::ControlImpl> OnWidget(QWidget* widget) {
     return std::make_unique<PlatformAccess::ControlImpl>(PlatformAccess::ControlImpl{widget});
 }
 
 QWidget& Parent(TForm& owner) { return PlatformAccess::Widget(owner); }
 
+ImageWidget* NewImage(TForm& owner, const TImage& image) {
+    static const bool installed = (QAccessible::installFactory(AccessibleImage), true);
+    (void)installed;
+    return new ImageWidget(Parent(owner), image);
+}
+
 QPushButton* NewButton(TForm& owner) {
-    auto* button = new QPushButton(&Parent(owner));
+    auto* button = new ButtonWidget(&Parent(owner));
     button->setAutoDefault(false);
     return button;
 }
@@ -127,9 +174,7 @@ void TButton::SetCaption(const std::string& caption) {
     Button(*impl_).setText(ToQString(caption));
     SetAccessibleName(caption);
 }
-void TButton::Click() {
-    if (OnClick) Application->Invoke(OnClick);
-}
+void TButton::Click() { InvokeFromInput(*impl_->widget, OnClick); }
 
 TMemo::TMemo(TForm& owner) : TControl(OnWidget(NewMemo(owner))) {}
 std::string TMemo::Text() const { return ToStdString(Memo(*impl_).toPlainText()); }
@@ -154,7 +199,7 @@ void TMemo::ApplyColors() {
     impl_->widget->setPalette(palette);
 }
 
-TImage::TImage(TForm& owner) : TControl(OnWidget(new ImageWidget(Parent(owner), *this))) {}
+TImage::TImage(TForm& owner) : TControl(OnWidget(NewImage(owner, *this))) {}
 TImage::~TImage() = default;
 TCanvas* TImage::Canvas() {
     if (!bitmap_) {

@@ -65,9 +65,10 @@ void Place(QMessageBox& box, int x, int y) {
 } // namespace
 
 int MessageDlgPos(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, int, int x,
-                  int y) {
+                  int y, const std::string& accessibleDescription) {
     QMessageBox box(PlatformAccess::MainFormWidget());
     box.setWindowTitle(DialogCaption(type));
+    box.setAccessibleDescription(ToQString(accessibleDescription));
     box.setIcon(DialogIcon(type));
     QString text = ToQString(msg);
     text.replace("\r\n", "\n").replace('\r', '\n');

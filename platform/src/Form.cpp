@@ -1,14 +1,20 @@
 // A form is a top-level Qt widget: its outer geometry, colors, tab order and activation.
 #include "Access.h"
 #include "Activation.h"
+#include "Modal.h"
 #include "Printing.h"
 #include "QtConvert.h"
 #include "WindowFrame.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -19,7 +25,22 @@ class FormWidget final : public QWidget {
 public:
     explicit FormWidget(Activation& activation) : activation_(activation) {}
 
-    QRect outer;
+    // The window opens at the rectangle asked for before it was shown, fitted into its
+    // screen; one asked for once it is open is taken as it is.
+    void SetOuter(const QRect& outer) {
+        outer_ = outer;
+        intoScreen_ = !isVisible();
+        Place();
+    }
+    void Open() {
+        Place(); // now that the controls are there to keep whole
+        show();
+        if (watchingScreen_ || !windowHandle()) return;
+        watchingScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+            if (screen) FitMaximumToScreen(*this, *screen);
+        });
+    }
 
 protected:
     bool event(QEvent* e) override {
@@ -53,13 +74,29 @@ private:
     void FitOuterGeometryOnce() {
         if (fitted_ || !isVisible() || FrameMargins(*this).isNull()) return;
         fitted_ = true;
-        SetOuterGeometry(*this, outer);
+        Place();
+    }
+
+    void Place() {
+        if (intoScreen_)
+            PlaceOnScreen(*this, outer_);
+        else
+            SetOuterGeometry(*this, outer_);
     }
 
     Activation& activation_;
+    QRect outer_;
+    bool intoScreen_ = true;
+    bool watchingScreen_ = false;
     bool shownOnce_ = false;
     bool fitted_ = false;
 };
+
+// Assistive technology would take a bare top-level widget for a filler; a form is a window.
+QAccessibleInterface* AccessibleForm(const QString&, QObject* object) {
+    auto* form = dynamic_cast<FormWidget*>(object);
+    return form ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
 
 } // namespace
 
@@ -76,7 +113,11 @@ struct TForm::Impl {
 QWidget& PlatformAccess::Widget(const TForm& form) { return form.impl_->widget; }
 Activation& PlatformAccess::ActivationOf(TForm& form) { return form.impl_->activation; }
 
-TForm::TForm() : impl_(std::make_unique<Impl>(*this)) { SetColor(clBtnFace); }
+TForm::TForm() : impl_(std::make_unique<Impl>(*this)) {
+    static const bool installed = (QAccessible::installFactory(AccessibleForm), true);
+    (void)installed;
+    SetColor(clBtnFace);
+}
 
 TForm::~TForm() = default;
 
@@ -92,8 +133,7 @@ int TForm::Height() const { return impl_->widget.frameGeometry().height(); }
 int TForm::ClientWidth() const { return impl_->widget.width(); }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
-    impl_->widget.outer = QRect(left, top, width, height);
-    SetOuterGeometry(impl_->widget, impl_->widget.outer);
+    impl_->widget.SetOuter(QRect(left, top, width, height));
 }
 
 TPoint TForm::ClientToScreen(TPoint client) const {
@@ -125,9 +165,25 @@ void TForm::ApplyTabOrder() {
     if (!ordered.empty()) PlatformAccess::Widget(*ordered.front()).setFocus();
 }
 
+void TForm::SetAccessibleName(const std::string& name) {
+    impl_->widget.setAccessibleName(ToQString(name));
+}
+
+void TForm::AddShortcut(const std::string& chord, TNotifyEvent handler) {
+    const QKeySequence keys(ToQString(chord), QKeySequence::PortableText);
+    if (keys.isEmpty() || keys[0].key() == Qt::Key_unknown)
+        throw Exception("No key in the shortcut \"" + chord + "\"");
+    QWidget& window = impl_->widget;
+    auto* shortcut = new QShortcut(keys, &window); // owned by the window
+    QObject::connect(shortcut, &QShortcut::activated, &window,
+                     [&window, handler = std::move(handler)] { InvokeFromInput(window, handler); });
+}
+
 void TForm::Show() {
     ApplyTabOrder();
-    impl_->widget.show();
+    impl_->widget.Open();
 }
+
+void TForm::Close() { impl_->widget.close(); }
 
 void TForm::Print() { PrintWindow(impl_->widget, Application->Title, Application->ProgramName); }

@@ -1,9 +1,10 @@
-// Modal dialogs hand the main form's activation over and back.
+// Modal dialogs hand the main form's activation over and back, and block input to it.
 #include "Modal.h"
 
 #include "Access.h"
 #include "Activation.h"
 
+#include <QApplication>
 #include <QDialog>
 
 int RunModal(QDialog& dialog) {
@@ -12,4 +13,10 @@ int RunModal(QDialog& dialog) {
     const int result = dialog.exec();
     if (main) PlatformAccess::ActivationOf(*main).ModalClosed();
     return result;
+}
+
+void InvokeFromInput(const QWidget& source, const TNotifyEvent& handler) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != source.window()) return;
+    if (handler) Application->Invoke(handler);
 }

@@ -2,6 +2,8 @@
 // frame geometry the window manager reports.
 #include "WindowFrame.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 QMargins FrameMargins(const QWidget& window) {
@@ -15,4 +17,28 @@ void SetOuterGeometry(QWidget& window, const QRect& outer) {
     const QMargins frame = FrameMargins(window);
     window.resize(outer.size().shrunkBy(frame));
     window.move(outer.topLeft()); // move() places the frame's corner
+}
+
+QRect FitInto(const QRect& outer, const QRect& area) {
+    QRect fitted(outer.topLeft(), outer.size().boundedTo(area.size()));
+    if (fitted.right() > area.right()) fitted.moveRight(area.right());
+    if (fitted.bottom() > area.bottom()) fitted.moveBottom(area.bottom());
+    if (fitted.left() < area.left()) fitted.moveLeft(area.left());
+    if (fitted.top() < area.top()) fitted.moveTop(area.top());
+    return fitted;
+}
+
+void PlaceOnScreen(QWidget& window, const QRect& outer) {
+    QScreen* screen = QGuiApplication::screenAt(outer.center());
+    if (!screen) screen = window.screen();
+    const QRect controls = window.childrenRect();
+    window.setMinimumSize(controls.isNull() ? QSize(0, 0)
+                                            : QSize(controls.right() + 1, controls.bottom() + 1));
+    FitMaximumToScreen(window, *screen);
+    SetOuterGeometry(window, FitInto(outer, screen->availableGeometry()));
+}
+
+void FitMaximumToScreen(QWidget& window, const QScreen& screen) {
+    const QSize area = screen.availableGeometry().size();
+    window.setMaximumSize(area.shrunkBy(FrameMargins(window)).expandedTo(window.minimumSize()));
 }

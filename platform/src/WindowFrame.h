@@ -1,9 +1,11 @@
-// The window manager's frame around a top-level window: worked out here and nowhere else.
+// The window manager's frame around a top-level window, and the window's place on its screen:
+// worked out here and nowhere else.
 #pragma once
 
 #include <QMargins>
 #include <QRect>
 
+class QScreen;
 class QWidget;
 
 // The frame's width on each side of the client area; zero before the window manager has
@@ -12,3 +14,16 @@ QMargins FrameMargins(const QWidget& window);
 
 // Gives the window the outer rectangle, frame included, as far as the frame is known now.
 void SetOuterGeometry(QWidget& window, const QRect& outer);
+
+// outer where it lies within area; otherwise moved only as far as needed into it, and cut to
+// area's width or height where it is wider or taller.
+QRect FitInto(const QRect& outer, const QRect& area);
+
+// Gives the window the outer rectangle fitted into its screen's available area, and keeps its
+// size between the extent of its controls, so that none is ever cut off, and that area, so
+// that the window's image in memory is never larger than the screen's.
+void PlaceOnScreen(QWidget& window, const QRect& outer);
+
+// Lets the window grow up to the available area of the screen it is now on, never below the
+// extent of its controls.
+void FitMaximumToScreen(QWidget& window, const QScreen& screen);

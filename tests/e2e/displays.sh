@@ -8,10 +8,10 @@ program=$1
 out=$2
 rm -rf "$out"
 mkdir -p "$out"
-. "$(dirname "$0")/fixtures.sh"
+. "$(dirname "$0")/x_session.sh"
 
 # A bare X server, with no other client, as under xvfb-run.
-start_x_server "$out/xvfb.log"
+start_x_server 1024x768 "$out/xvfb.log"
 live=$x_display
 dead=$((${live#:} + 100))
 while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
@@ -21,7 +21,7 @@ runtime="$out/runtime"
 mkdir -m 700 "$runtime"
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=wayland-live --no-config \
     --idle-time=0 >"$out/weston.log" 2>&1 &
-pids+=($!)
+track $!
 for _ in $(seq 100); do [ -S "$runtime/wayland-live" ] && break; sleep 0.1; done
 [ -S "$runtime/wayland-live" ] || fail "weston did not start: $(tail -n 3 "$out/weston.log")"
 

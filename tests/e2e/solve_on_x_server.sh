@@ -6,31 +6,11 @@ set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
-. "$(dirname "$0")/fixtures.sh"
+. "$(dirname "$0")/x_session.sh"
+start_x_session 1024x768 "$out"
 
-start_x_server "$out/xvfb.log"
-export DISPLAY=$x_display
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-openbox >"$out/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
+start_program "$program" "$out"
 
-"$program" >"$out/program.log" 2>&1 &
-program_pid=$!
-pids+=($program_pid)
-
-# The caption banner rewrites the caption on activation, so this also waits for activation.
-window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tavenic Puzzle' | head -n1) ||
-    fail "no main window"
-sleep 0.5
-
-client_origin() { # absolute x and y of a window's client area
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
-}
-frame_origin() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        /Relative upper-left X/ {rx=$4} /Relative upper-left Y/ {ry=$4} END {print x-rx, y-ry}'
-}
 pixel() { # color at (x, y) of a screenshot, as r,g,b
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
@@ -47,8 +27,6 @@ for e in "${expect[@]}"; do
     got=$(pixel "$out/e2e-start.png" $((cx + 80 + fx)) $((cy + 176 + fy)))
     [ "$got" = "$rgb" ] || fail "ring outline at figure ($fx, $fy) is $got, expected $rgb"
 done
-
-find_dialog() { timeout 10 xdotool search --sync --onlyvisible --name '^Information$' | head -n1; }
 
 xdotool mousemove $((cx + 376 + 20)) $((cy + 16 + 10)) click 1
 dialog=$(find_dialog) || fail "no dialog after Solve"
