@@ -1,0 +1,134 @@
+// Watches the display's new top-level windows through DAMAGE: mapping, then the first drawing.
+#include "FirstPaintProbe.h"
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <poll.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+long ResidentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string key; status >> key;) {
+        if (key == "VmRSS:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return -1;
+}
+
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+    std::vector<char*> args, envp;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    args.push_back(nullptr);
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, args[0], &quiet, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&quiet);
+    if (failed) throw std::runtime_error("cannot start " + argv[0]);
+    return pid;
+}
+
+struct FreeEvent {
+    void operator()(xcb_generic_event_t* e) const { std::free(e); }
+};
+using Event = std::unique_ptr<xcb_generic_event_t, FreeEvent>;
+
+// The next event, or null once the deadline has passed.
+Event NextEvent(xcb_connection_t* c, Clock::time_point deadline) {
+    for (;;) {
+        if (xcb_generic_event_t* e = xcb_poll_for_event(c)) return Event(e);
+        if (xcb_connection_has_error(c)) throw std::runtime_error("lost the X connection");
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return nullptr;
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&fd, 1, int(left.count()) + 1);
+    }
+}
+
+} // namespace
+
+FirstPaintProbe::FirstPaintProbe(const std::string& display) {
+    connection_ = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(connection_))
+        throw std::runtime_error("cannot open display " + display);
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
+    if (!damage || !damage->present)
+        throw std::runtime_error("the X server has no DAMAGE extension");
+    damageEventBase_ = damage->first_event;
+    free(xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1),
+                                        nullptr));
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &events);
+    xcb_flush(connection_);
+}
+
+FirstPaintProbe::~FirstPaintProbe() { xcb_disconnect(connection_); }
+
+std::optional<StartupSample> FirstPaintProbe::Run(const std::vector<std::string>& argv,
+                                                  const std::vector<std::string>& env,
+                                                  std::chrono::milliseconds settle,
+                                                  std::chrono::milliseconds timeout) {
+    // Left over from the previous run: its windows' destruction.
+    while (NextEvent(connection_, Clock::now())) {
+    }
+
+    std::map<xcb_window_t, xcb_damage_damage_t> watched;
+    std::optional<StartupSample> sample;
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = Spawn(argv, env);
+    Clock::time_point deadline = start + timeout;
+    double mappedMs = -1;
+    while (Event e = NextEvent(connection_, deadline)) {
+        const int type = e->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            // Watched from creation on: a window is drawn only after it is mapped and exposed.
+            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(e.get());
+            if (created->parent != root_) continue;
+            const xcb_damage_damage_t damage = xcb_generate_id(connection_);
+            xcb_damage_create(connection_, damage, created->window,
+                              XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(connection_);
+            watched[created->window] = damage;
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(e.get());
+            if (mappedMs < 0 && watched.count(mapped->window)) mappedMs = MillisecondsSince(start);
+        } else if (type == damageEventBase_ + XCB_DAMAGE_NOTIFY && !sample) {
+            const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(e.get());
+            if (!watched.count(damaged->drawable)) continue;
+            sample = StartupSample{mappedMs, MillisecondsSince(start), ResidentKiB(pid), -1};
+            deadline = Clock::now() + settle;
+        }
+    }
+    if (sample) sample->settledRssKiB = ResidentKiB(pid);
+
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return sample;
+}
