@@ -84,6 +84,7 @@ FirstPaintProbe::FirstPaintProbe(const std::string& display) {
     free(xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1),
                                         nullptr));
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    idMask_ = xcb_get_setup(connection_)->resource_id_mask;
     const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &events);
     xcb_flush(connection_);
@@ -105,12 +106,20 @@ std::optional<StartupSample> FirstPaintProbe::Run(const std::vector<std::string>
     const pid_t pid = Spawn(argv, env);
     Clock::time_point deadline = start + timeout;
     double mappedMs = -1;
+    std::optional<uint32_t> programBase;
     while (Event e = NextEvent(connection_, deadline)) {
         const int type = e->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY) {
             // Watched from creation on: a window is drawn only after it is mapped and exposed.
             const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(e.get());
             if (created->parent != root_) continue;
+            // A window manager frames the program's windows only once they exist, so the first
+            // new window is the program's, and its others share its client's id base.
+            if (!programBase) programBase = created->window & ~idMask_;
+            if ((created->window & ~idMask_) != *programBase) continue;
+            const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(connection_, created->window, XCB_CW_EVENT_MASK,
+                                         &structure);
             const xcb_damage_damage_t damage = xcb_generate_id(connection_);
             xcb_damage_create(connection_, damage, created->window,
                               XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);

@@ -34,5 +34,6 @@ public:
 private:
     xcb_connection_t* connection_ = nullptr;
     unsigned root_ = 0;
+    unsigned idMask_ = 0;
     int damageEventBase_ = 0;
 };

@@ -25,6 +25,7 @@ struct Options {
     std::string peer = BARE_PROGRAM;
     int runs = 25;
     int warmUps = 2;
+    std::string windowManager; // none: the bare server
 };
 
 Options Parse(int argc, char** argv) {
@@ -40,9 +41,12 @@ Options Parse(int argc, char** argv) {
             o.runs = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--warm-ups" && hasValue)
             o.warmUps = std::max(0, std::atoi(argv[++i]));
+        else if (arg == "--window-manager" && hasValue)
+            o.windowManager = argv[++i];
         else {
             std::fprintf(stderr,
-                         "usage: %s [--runs N] [--warm-ups N] [--program PATH] [--peer PATH]\n",
+                         "usage: %s [--runs N] [--warm-ups N] [--window-manager COMMAND]\n"
+                         "       [--program PATH] [--peer PATH]\n",
                          argv[0]);
             std::exit(2);
         }
@@ -109,7 +113,7 @@ double PrintRow(const char* what, const char* unit, const std::vector<double>& p
 int main(int argc, char** argv) {
     const Options options = Parse(argc, argv);
     try {
-        PrivateXServer server;
+        PrivateXServer server(options.windowManager);
         FirstPaintProbe probe(server.Display());
         char scratchName[] = "/tmp/startup-bench-XXXXXX";
         if (!mkdtemp(scratchName)) throw std::runtime_error("cannot make a scratch folder");
@@ -139,8 +143,10 @@ int main(int argc, char** argv) {
         if (program.painted.empty() || peer.painted.empty())
             throw std::runtime_error("a program never painted its window");
 
-        std::printf("Start-up, medians of %d interleaved runs each on Xvfb %s\n", options.runs,
-                    server.Display().c_str());
+        std::printf("Start-up, medians of %d interleaved runs each on Xvfb %s, %s\n", options.runs,
+                    server.Display().c_str(),
+                    options.windowManager.empty() ? "no window manager"
+                                                  : options.windowManager.c_str());
         std::printf("  program: %s\n  peer:    %s\n", options.program.c_str(),
                     options.peer.c_str());
         std::printf("%-22s %13s %13s %7s\n", "", "program", "peer", "ratio");
