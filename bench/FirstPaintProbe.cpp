@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <thread>
 
 namespace {
 
@@ -71,12 +73,32 @@ Event NextEvent(xcb_connection_t* c, Clock::time_point deadline) {
     }
 }
 
+// A pixel near the window's corner, where both programs paint their window's background.
+std::optional<uint32_t> CornerPixel(xcb_connection_t* c, xcb_window_t window) {
+    xcb_get_image_reply_t* image = xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 2, 2, 1, 1, ~0u), nullptr);
+    if (!image) return std::nullopt;
+    std::optional<uint32_t> pixel;
+    if (xcb_get_image_data_length(image) >= 4) {
+        uint32_t value;
+        std::memcpy(&value, xcb_get_image_data(image), sizeof value);
+        pixel = value & 0xffffff;
+    }
+    std::free(image);
+    return pixel;
+}
+
 } // namespace
 
 FirstPaintProbe::FirstPaintProbe(const std::string& display) {
-    connection_ = xcb_connect(display.c_str(), nullptr);
-    if (xcb_connection_has_error(connection_))
-        throw std::runtime_error("cannot open display " + display);
+    // A server that has just said it is ready may still refuse the first connection.
+    for (int attempt = 0;; ++attempt) {
+        connection_ = xcb_connect(display.c_str(), nullptr);
+        if (!xcb_connection_has_error(connection_)) break;
+        xcb_disconnect(connection_);
+        if (attempt == 50) throw std::runtime_error("cannot open display " + display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
     if (!damage || !damage->present)
         throw std::runtime_error("the X server has no DAMAGE extension");
@@ -101,6 +123,8 @@ std::optional<StartupSample> FirstPaintProbe::Run(const std::vector<std::string>
     }
 
     std::map<xcb_window_t, xcb_damage_damage_t> watched;
+    // What a window shows where nothing has drawn yet, read when it is mapped.
+    std::map<xcb_window_t, std::optional<uint32_t>> unpainted;
     std::optional<StartupSample> sample;
     const Clock::time_point start = Clock::now();
     const pid_t pid = Spawn(argv, env);
@@ -127,11 +151,24 @@ std::optional<StartupSample> FirstPaintProbe::Run(const std::vector<std::string>
             watched[created->window] = damage;
         } else if (type == XCB_MAP_NOTIFY) {
             const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(e.get());
-            if (mappedMs < 0 && watched.count(mapped->window)) mappedMs = MillisecondsSince(start);
+            if (!watched.count(mapped->window) || unpainted.count(mapped->window)) continue;
+            if (mappedMs < 0) mappedMs = MillisecondsSince(start);
+            unpainted[mapped->window] = CornerPixel(connection_, mapped->window);
         } else if (type == damageEventBase_ + XCB_DAMAGE_NOTIFY && !sample) {
+            const double at = MillisecondsSince(start);
             const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(e.get());
-            if (!watched.count(damaged->drawable)) continue;
-            sample = StartupSample{mappedMs, MillisecondsSince(start), ResidentKiB(pid), -1};
+            const auto damage = watched.find(damaged->drawable);
+            if (damage == watched.end()) continue;
+            // Under a window manager, framing and resizing report damage before the program
+            // has drawn anything: a paint is damage that changed what the window shows.
+            const auto before = unpainted.find(damaged->drawable);
+            if (before != unpainted.end() && before->second &&
+                CornerPixel(connection_, damaged->drawable) == before->second) {
+                xcb_damage_subtract(connection_, damage->second, XCB_NONE, XCB_NONE);
+                xcb_flush(connection_);
+                continue;
+            }
+            sample = StartupSample{mappedMs, at, ResidentKiB(pid), -1};
             deadline = Clock::now() + settle;
         }
     }
