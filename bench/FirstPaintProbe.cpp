@@ -1,20 +1,17 @@
 // Watches the display's new top-level windows through DAMAGE: mapping, then the first drawing.
 #include "FirstPaintProbe.h"
+#include "Spawn.h"
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <poll.h>
-#include <spawn.h>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <thread>
 
 namespace {
@@ -36,23 +33,6 @@ long ResidentKiB(pid_t pid) {
         status.ignore(1 << 16, '\n');
     }
     return -1;
-}
-
-pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
-    std::vector<char*> args, envp;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-    args.push_back(nullptr);
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int failed = posix_spawn(&pid, args[0], &quiet, nullptr, args.data(), envp.data());
-    posix_spawn_file_actions_destroy(&quiet);
-    if (failed) throw std::runtime_error("cannot start " + argv[0]);
-    return pid;
 }
 
 struct FreeEvent {
@@ -127,7 +107,7 @@ std::optional<StartupSample> FirstPaintProbe::Run(const std::vector<std::string>
     std::map<xcb_window_t, std::optional<uint32_t>> unpainted;
     std::optional<StartupSample> sample;
     const Clock::time_point start = Clock::now();
-    const pid_t pid = Spawn(argv, env);
+    const pid_t pid = SpawnQuietly(argv, env);
     Clock::time_point deadline = start + timeout;
     double mappedMs = -1;
     std::optional<uint32_t> programBase;
@@ -174,7 +154,6 @@ std::optional<StartupSample> FirstPaintProbe::Run(const std::vector<std::string>
     }
     if (sample) sample->settledRssKiB = ResidentKiB(pid);
 
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    Stop(pid, SIGKILL);
     return sample;
 }

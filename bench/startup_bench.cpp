@@ -2,6 +2,7 @@
 // interleaved runs under one private Xvfb, medians of exec to first paint and of RSS, as ratios.
 #include "FirstPaintProbe.h"
 #include "PrivateXServer.h"
+#include "Spawn.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,8 +12,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -65,14 +64,8 @@ std::vector<std::string> Environment(const std::string& display, const fs::path&
     fs::copy_file(APP_ICON, icons / (std::string(APP_ID) + ".svg"),
                   fs::copy_options::overwrite_existing);
     const char* dataDirs = std::getenv("XDG_DATA_DIRS");
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        const std::string name = entry.substr(0, entry.find('='));
-        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM" &&
-            name != "XDG_RUNTIME_DIR" && name != "XDG_DATA_DIRS")
-            env.push_back(entry);
-    }
+    std::vector<std::string> env = EnvironmentWithout(
+        {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "XDG_DATA_DIRS"});
     env.push_back("DISPLAY=" + display);
     env.push_back("XDG_RUNTIME_DIR=" + runtime.string());
     env.push_back("XDG_DATA_DIRS=" + (scratch / "share").string() + ":" +
