@@ -53,6 +53,19 @@ Options Parse(int argc, char** argv) {
     return o;
 }
 
+// A folder of our own under /tmp for the length of the run.
+struct ScratchFolder {
+    ScratchFolder() {
+        char name[] = "/tmp/startup-bench-XXXXXX";
+        if (!mkdtemp(name)) throw std::runtime_error("cannot make a scratch folder");
+        path = name;
+    }
+    ~ScratchFolder() { fs::remove_all(path); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    fs::path path;
+};
+
 // The icon theme as an installed package leaves it, so that the icon is found as it is on a
 // desktop; both programs get the same environment.
 std::vector<std::string> Environment(const std::string& display, const fs::path& scratch) {
@@ -108,10 +121,8 @@ int main(int argc, char** argv) {
     try {
         PrivateXServer server(options.windowManager);
         FirstPaintProbe probe(server.Display());
-        char scratchName[] = "/tmp/startup-bench-XXXXXX";
-        if (!mkdtemp(scratchName)) throw std::runtime_error("cannot make a scratch folder");
-        const fs::path scratch = scratchName;
-        const std::vector<std::string> env = Environment(server.Display(), scratch);
+        const ScratchFolder scratch;
+        const std::vector<std::string> env = Environment(server.Display(), scratch.path);
 
         using namespace std::chrono_literals;
         const auto run = [&](const std::string& path) {
@@ -132,7 +143,6 @@ int main(int argc, char** argv) {
                 program.Add(run(options.program));
             }
         }
-        fs::remove_all(scratch);
         if (program.painted.empty() || peer.painted.empty())
             throw std::runtime_error("a program never painted its window");
 
