@@ -1,5 +1,6 @@
 // The application object on QApplication: start-up, forms, the message loop and handlers.
 #include "Access.h"
+#include "AfterFirstPaint.h"
 #include "ErrorBox.h"
 #include "QtConvert.h"
 #include "StartOnDisplay.h"
@@ -26,10 +27,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     if (QApplication::instance()) return;
     impl_->ownApp = StartOnDisplay(argc, argv, ProgramName);
     QApplication::setApplicationName(ToQString(Title));
-    if (!DesktopFileName.empty()) {
-        QGuiApplication::setDesktopFileName(ToQString(DesktopFileName));
-        QApplication::setWindowIcon(QIcon::fromTheme(ToQString(DesktopFileName)));
-    }
+    if (!DesktopFileName.empty()) QGuiApplication::setDesktopFileName(ToQString(DesktopFileName));
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
@@ -43,7 +41,13 @@ TForm* TApplication::MainForm() const {
 void TApplication::DestroyForms() { impl_->forms.clear(); }
 
 int TApplication::Run() {
-    if (TForm* main = MainForm()) main->Show();
+    if (TForm* main = MainForm()) {
+        // Looking the icon up in the theme loads image plugins: the window shows first.
+        AfterFirstPaint(PlatformAccess::Widget(*main), [name = ToQString(DesktopFileName)] {
+            if (!name.isEmpty()) QApplication::setWindowIcon(QIcon::fromTheme(name));
+        });
+        main->Show();
+    }
     return QApplication::exec();
 }
 

@@ -74,8 +74,10 @@ struct TBitmap::Impl {
             bitmap_.Draw([=](QPainter& p) {
                 p.setFont(font);
                 const QFontMetrics metrics(font, p.device());
-                const QRect extent(x, y, metrics.horizontalAdvance(s), metrics.height());
-                if (opaque) p.fillRect(extent, background);
+                // Measuring the width shapes the text a second time: only an opaque box needs it.
+                if (opaque)
+                    p.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
+                               background);
                 p.setPen(color);
                 p.drawText(QPointF(x, y + metrics.ascent()), s);
             });

@@ -1,0 +1,159 @@
+// Watches the display's new top-level windows through DAMAGE: mapping, then the first drawing.
+#include "FirstPaintProbe.h"
+#include "Spawn.h"
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <poll.h>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+long ResidentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string key; status >> key;) {
+        if (key == "VmRSS:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return -1;
+}
+
+struct FreeEvent {
+    void operator()(xcb_generic_event_t* e) const { std::free(e); }
+};
+using Event = std::unique_ptr<xcb_generic_event_t, FreeEvent>;
+
+// The next event, or null once the deadline has passed.
+Event NextEvent(xcb_connection_t* c, Clock::time_point deadline) {
+    for (;;) {
+        if (xcb_generic_event_t* e = xcb_poll_for_event(c)) return Event(e);
+        if (xcb_connection_has_error(c)) throw std::runtime_error("lost the X connection");
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return nullptr;
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&fd, 1, int(left.count()) + 1);
+    }
+}
+
+// A pixel near the window's corner, where both programs paint their window's background.
+std::optional<uint32_t> CornerPixel(xcb_connection_t* c, xcb_window_t window) {
+    xcb_get_image_reply_t* image = xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 2, 2, 1, 1, ~0u), nullptr);
+    if (!image) return std::nullopt;
+    std::optional<uint32_t> pixel;
+    if (xcb_get_image_data_length(image) >= 4) {
+        uint32_t value;
+        std::memcpy(&value, xcb_get_image_data(image), sizeof value);
+        pixel = value & 0xffffff;
+    }
+    std::free(image);
+    return pixel;
+}
+
+} // namespace
+
+FirstPaintProbe::FirstPaintProbe(const std::string& display) {
+    // A server that has just said it is ready may still refuse the first connection.
+    for (int attempt = 0;; ++attempt) {
+        connection_ = xcb_connect(display.c_str(), nullptr);
+        if (!xcb_connection_has_error(connection_)) break;
+        xcb_disconnect(connection_);
+        if (attempt == 50) throw std::runtime_error("cannot open display " + display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
+    if (!damage || !damage->present)
+        throw std::runtime_error("the X server has no DAMAGE extension");
+    damageEventBase_ = damage->first_event;
+    free(xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1),
+                                        nullptr));
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    idMask_ = xcb_get_setup(connection_)->resource_id_mask;
+    const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &events);
+    xcb_flush(connection_);
+}
+
+FirstPaintProbe::~FirstPaintProbe() { xcb_disconnect(connection_); }
+
+std::optional<StartupSample> FirstPaintProbe::Run(const std::vector<std::string>& argv,
+                                                  const std::vector<std::string>& env,
+                                                  std::chrono::milliseconds settle,
+                                                  std::chrono::milliseconds timeout) {
+    // Left over from the previous run: its windows' destruction.
+    while (NextEvent(connection_, Clock::now())) {
+    }
+
+    std::map<xcb_window_t, xcb_damage_damage_t> watched;
+    // What a window shows where nothing has drawn yet, read when it is mapped.
+    std::map<xcb_window_t, std::optional<uint32_t>> unpainted;
+    std::optional<StartupSample> sample;
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = SpawnQuietly(argv, env);
+    Clock::time_point deadline = start + timeout;
+    double mappedMs = -1;
+    std::optional<uint32_t> programBase;
+    while (Event e = NextEvent(connection_, deadline)) {
+        const int type = e->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            // Watched from creation on: a window is drawn only after it is mapped and exposed.
+            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(e.get());
+            if (created->parent != root_) continue;
+            // A window manager frames the program's windows only once they exist, so the first
+            // new window is the program's, and its others share its client's id base.
+            if (!programBase) programBase = created->window & ~idMask_;
+            if ((created->window & ~idMask_) != *programBase) continue;
+            const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(connection_, created->window, XCB_CW_EVENT_MASK,
+                                         &structure);
+            const xcb_damage_damage_t damage = xcb_generate_id(connection_);
+            xcb_damage_create(connection_, damage, created->window,
+                              XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(connection_);
+            watched[created->window] = damage;
+        } else if (type == XCB_MAP_NOTIFY) {
+            const auto* mapped = reinterpret_cast<xcb_map_notify_event_t*>(e.get());
+            if (!watched.count(mapped->window) || unpainted.count(mapped->window)) continue;
+            if (mappedMs < 0) mappedMs = MillisecondsSince(start);
+            unpainted[mapped->window] = CornerPixel(connection_, mapped->window);
+        } else if (type == damageEventBase_ + XCB_DAMAGE_NOTIFY && !sample) {
+            const double at = MillisecondsSince(start);
+            const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(e.get());
+            const auto damage = watched.find(damaged->drawable);
+            if (damage == watched.end()) continue;
+            // Under a window manager, framing and resizing report damage before the program
+            // has drawn anything: a paint is damage that changed what the window shows.
+            const auto before = unpainted.find(damaged->drawable);
+            if (before != unpainted.end() && before->second &&
+                CornerPixel(connection_, damaged->drawable) == before->second) {
+                xcb_damage_subtract(connection_, damage->second, XCB_NONE, XCB_NONE);
+                xcb_flush(connection_);
+                continue;
+            }
+            sample = StartupSample{mappedMs, at, ResidentKiB(pid), -1};
+            deadline = Clock::now() + settle;
+        }
+    }
+    if (sample) sample->settledRssKiB = ResidentKiB(pid);
+
+    Stop(pid, SIGKILL);
+    return sample;
+}

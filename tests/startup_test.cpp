@@ -1,0 +1,81 @@
+// Start-up: the work the first paint does not need, such as the window icon, comes after it.
+#include "PlatformTesting.h"
+#include "U_TavenicRings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QIcon>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// An icon theme holding the program's icon, as an installed package leaves it.
+void InstallIconTheme(const QTemporaryDir& root, const QString& iconName) {
+    const QDir theme(root.path() + "/test");
+    ASSERT_TRUE(theme.mkpath("16x16/apps"));
+    QFile index(theme.filePath("index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=test\nDirectories=16x16/apps\n\n"
+                "[16x16/apps]\nSize=16\nType=Fixed\n");
+    index.close();
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::blue);
+    ASSERT_TRUE(icon.save(theme.filePath("16x16/apps/" + iconName + ".png")));
+    QIcon::setThemeSearchPaths({root.path()});
+    QIcon::setThemeName("test");
+}
+
+// Notes whether the application had its icon when the window was first painted.
+class FirstPaintNote final : public QObject {
+public:
+    bool painted = false;
+    bool hadIcon = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !painted) {
+            painted = true;
+            hadIcon = !QApplication::windowIcon().isNull();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(StartUp, TheWindowIconIsSetRightAfterTheFirstPaint) {
+    TApplication application;
+    Application = &application;
+    NameApplication(application);
+    const QString iconName = QString::fromStdString(application.DesktopFileName);
+    QTemporaryDir themes;
+    InstallIconTheme(themes, iconName);
+    QApplication::setWindowIcon(QIcon()); // as a fresh start has it
+
+    Application->CreateForm(Form1);
+    QWidget& window = *PlatformTesting::WidgetOf(*Form1);
+    FirstPaintNote note;
+    window.installEventFilter(&note);
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!QApplication::windowIcon().isNull() || clock.elapsed() > 5000) QApplication::quit();
+    });
+    poll.start(5);
+    Application->Run();
+
+    EXPECT_TRUE(note.painted) << "the window was never painted";
+    EXPECT_FALSE(note.hadIcon) << "the icon was looked up before the first paint";
+    EXPECT_EQ(window.windowIcon().name(), iconName) << "the window never got its icon";
+    window.removeEventFilter(&note);
+    Application->DestroyForms();
+    Form1 = nullptr;
+    Application = nullptr;
+}
