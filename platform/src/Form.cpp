@@ -130,4 +130,4 @@ void TForm::Show() {
     impl_->widget.show();
 }
 
-void TForm::Print() { PrintWindow(impl_->widget, Application->Title, Application->ProgramName); }
+void TForm::Print() { PrintWindow(impl_->widget, Application->Title); }

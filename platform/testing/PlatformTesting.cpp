@@ -5,6 +5,7 @@
 #include "Activation.h"
 #include "ArcSweep.h"
 #include "MetricsSource.h"
+#include "Printing.h"
 #include "QtConvert.h"
 
 #include <QImage>
@@ -56,5 +57,7 @@ std::size_t ReplayLength(const TBitmap& bitmap) { return PlatformAccess::ReplayL
 void SetNonClientMetricsSource(std::function<bool(Desktop::NONCLIENTMETRICSA&)> source) {
     Desktop::SetNonClientMetricsSource(std::move(source));
 }
+
+void SetPrintLibraryName(const std::string& name) { ::SetPrintLibraryName(name); }
 
 } // namespace PlatformTesting

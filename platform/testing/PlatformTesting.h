@@ -42,6 +42,9 @@ bool SavePng(const TBitmap& bitmap, const std::string& path);
 // How many drawing operations the bitmap keeps for replaying it onto paper.
 std::size_t ReplayLength(const TBitmap& bitmap);
 
+// Names the shared library that printing opens at its first use, in place of libcups.
+void SetPrintLibraryName(const std::string& name);
+
 // Replaces the desktop as the source of the non-client metrics; an empty source restores it.
 void SetNonClientMetricsSource(std::function<bool(Desktop::NONCLIENTMETRICSA&)> source);
 

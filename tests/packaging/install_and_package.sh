@@ -24,7 +24,9 @@ done
 deb=$(ls "$work"/package/*.deb | head -n1)
 depends=$(dpkg-deb -f "$deb" Depends)
 case "$depends" in *libqt6widgets6*) ;; *) fail "no Qt library among the dependencies: $depends" ;; esac
-case "$depends" in *libcups2*) ;; *) fail "no CUPS library among the dependencies: $depends" ;; esac
+# Printing opens libcups when it is first used; the program starts without it.
+case "$depends" in *libcups2*) fail "the CUPS library is a hard dependency: $depends" ;; esac
+case "$(dpkg-deb -f "$deb" Recommends)" in *libcups2*) ;; *) fail "the CUPS library is not recommended" ;; esac
 case "$depends" in *qt6-qpa-plugins*) ;; *) fail "no platform plugins among the dependencies: $depends" ;; esac
 
 unpacked="$work/unpacked"
