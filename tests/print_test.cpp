@@ -458,3 +458,34 @@ TEST_F(Printing, WithoutThePrintLibraryPrintSaysPrintingIsNotAvailableAndWhy) {
     EXPECT_TRUE(shown.contains("libcups-absent-for-test.so.2")) << shown.toStdString();
     ExpectNormalLook("ABCDEFGHI");
 }
+
+// A default printer named in the print system's settings (lpoptions) that does not exist.
+class PrintingWithStaleSettings : public Printing {
+protected:
+    void SetUp() override {
+        // libcups reads where its settings live once, at its first use.
+        const QString settings = PrintServerDir() + "/stale-settings";
+        QDir().mkpath(settings);
+        QFile lpoptions(settings + "/lpoptions");
+        ASSERT_TRUE(lpoptions.open(QIODevice::WriteOnly));
+        lpoptions.write("Default no-such-queue\n");
+        lpoptions.close();
+        setenv("CUPS_SERVERROOT", settings.toLocal8Bit().constData(), 1);
+        Printing::SetUp();
+    }
+};
+
+TEST_F(PrintingWithStaleSettings, SayWhichSettingNamesAMissingDefault) {
+    UsePrintServer(PrintServerSocket(), nullptr);
+    QString shown;
+    ModalAnswerer answerer([&](QWidget* d) {
+        auto* box = qobject_cast<QMessageBox*>(d);
+        shown = box ? box->text() : QString();
+        d->close();
+    });
+    Print();
+    EXPECT_EQ(answerer.count, 1);
+    EXPECT_TRUE(shown.contains("lpoptions")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("There is no default printer")) << shown.toStdString();
+    ExpectNormalLook("ABCDEFGHI");
+}
