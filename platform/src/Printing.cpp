@@ -68,6 +68,7 @@ const char* const kNotUnderstood = "The print server's answer could not be under
     X(cupsLastErrorString)                                                                         \
     X(ippNewRequest)                                                                               \
     X(ippDelete)                                                                                   \
+    X(ippAddString)                                                                                \
     X(cupsDoRequest)                                                                               \
     X(cupsGetNamedDest)                                                                            \
     X(cupsFreeDests)                                                                               \
@@ -180,8 +181,11 @@ public:
         if (!http_)
             throw Exception(std::string("The print server cannot be reached: ") +
                             cups_.cupsLastErrorString());
-        ipp_t* answer =
-            cups_.cupsDoRequest(http_, cups_.ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+        // Asked for one attribute, so that a server with a default does not send them all.
+        ipp_t* request = cups_.ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+        cups_.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                           nullptr, "printer-name");
+        ipp_t* answer = cups_.cupsDoRequest(http_, request, "/");
         const bool answered = answer || !TransportFailed();
         if (answer) cups_.ippDelete(answer);
         if (!answered) throw Failure();
@@ -353,6 +357,10 @@ QByteArray RenderPage(QWidget& window, const Paper& paper, const QString& title)
 }
 
 } // namespace
+
+QByteArray RenderPageOnA4(QWidget& window, const std::string& title) {
+    return RenderPage(window, Paper(), ToQString(title));
+}
 
 void SetPrintLibraryName(const std::string& name) {
     LibraryName() = name;

@@ -58,6 +58,10 @@ void SetNonClientMetricsSource(std::function<bool(Desktop::NONCLIENTMETRICSA&)> 
     Desktop::SetNonClientMetricsSource(std::move(source));
 }
 
+QByteArray PrintPageOnA4(const TForm& form) {
+    return RenderPageOnA4(PlatformAccess::Widget(form), Application ? Application->Title : "");
+}
+
 void SetPrintLibraryName(const std::string& name) { ::SetPrintLibraryName(name); }
 
 } // namespace PlatformTesting

@@ -6,6 +6,7 @@
 #include "Forms.h"
 #include "SystemMetrics.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <cstddef>
@@ -41,6 +42,9 @@ double DevicePixelRatio(const TBitmap& bitmap);
 bool SavePng(const TBitmap& bitmap, const std::string& path);
 // How many drawing operations the bitmap keeps for replaying it onto paper.
 std::size_t ReplayLength(const TBitmap& bitmap);
+
+// The PDF page that printing the form would send, on A4, from the form as it looks now.
+QByteArray PrintPageOnA4(const TForm& form);
 
 // Names the shared library that printing opens at its first use, in place of libcups.
 void SetPrintLibraryName(const std::string& name);
