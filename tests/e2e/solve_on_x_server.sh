@@ -6,38 +6,17 @@ set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
-pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Let the server pick a free display and tell us which.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 display <&"$fd" || fail "Xvfb did not start"
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-openbox >"$out/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
+OUT=$out
+. "$(dirname "$0")/x_session.sh"
+start_x_session
 
 "$program" >"$out/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
 
-# The caption banner rewrites the caption on activation, so this also waits for activation.
-window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tavenic Puzzle' | head -n1) ||
-    fail "no main window"
+window=$(find_main_window) || fail "no main window"
 sleep 0.5
 
-client_origin() { # absolute x and y of a window's client area
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
-}
-frame_origin() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        /Relative upper-left X/ {rx=$4} /Relative upper-left Y/ {ry=$4} END {print x-rx, y-ry}'
-}
 pixel() { # color at (x, y) of a screenshot, as r,g,b
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
