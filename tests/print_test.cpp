@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QImage>
 #include <QMessageBox>
@@ -74,6 +75,13 @@ public:
         server_.waitForFinished(5000);
     }
     static QString Socket() { return PrintServerDir() + "/misbehaving.sock"; }
+    // What CUPS_SERVER names: the socket, or the address a TCP server wrote there.
+    static QString Address() {
+        QFile file(Socket());
+        if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly))
+            return QString::fromUtf8(file.readAll()).trimmed();
+        return Socket();
+    }
 
 private:
     QProcess server_;
@@ -178,6 +186,19 @@ protected:
     void Print() {
         QFile::remove(JobFile());
         QTest::mouseClick(WidgetOf(*Form1->PrintBtn), Qt::LeftButton);
+    }
+
+    // Prints and returns what the error box said, empty when none opened; boxes counts them.
+    QString PrintForErrorBox(int& boxes) {
+        QString shown;
+        ModalAnswerer answerer([&](QWidget* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            shown = box ? box->text() : QString();
+            d->close();
+        });
+        Print();
+        boxes = answerer.count;
+        return shown;
     }
 
     static QPlainTextEdit& MemoEdit() {
@@ -300,7 +321,7 @@ TEST_F(Printing, FailuresRestoreTheWindowAndReachTheErrorBox) {
 
 // Servers that fail in the ways the outside world's do. Each print ends in the error box within
 // the time limit and a little margin, with the true message, the window restored first and no
-// job left behind in the queue.
+// job left behind in the queue; the window keeps being served meanwhile.
 struct FailingServer {
     const char* mode;
     const char* message; // a part of what the error box must say
@@ -314,7 +335,7 @@ TEST_P(FailingServers, EndInTheErrorBoxInTimeAndLeaveNoJob) {
     const FailingServer& c = GetParam();
     ASSERT_EQ(UnfinishedJobs(), "");
     MisbehavingServer server(c.mode);
-    UsePrintServer(MisbehavingServer::Socket(), "worksheets");
+    UsePrintServer(MisbehavingServer::Address(), "worksheets");
     QElapsedTimer clock;
     qint64 boxAfterMs = -1;
     QString shown;
@@ -328,11 +349,21 @@ TEST_P(FailingServers, EndInTheErrorBoxInTimeAndLeaveNoJob) {
         EXPECT_EQ(Labels(), "ABCDEFGHI");
         d->close();
     });
+    // The event loop keeps running while the print waits: no long gap between timer ticks.
+    qint64 lastTickMs = 0, longestGapMs = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        if (boxAfterMs >= 0) return;
+        longestGapMs = std::max(longestGapMs, clock.elapsed() - lastTickMs);
+        lastTickMs = clock.elapsed();
+    });
+    ticks.start(20);
     clock.start();
     Print();
     EXPECT_EQ(answerer.count, 1);
     EXPECT_GE(boxAfterMs, 0);
     EXPECT_LT(boxAfterMs, 10500);
+    EXPECT_LT(longestGapMs, 1500) << "the window stopped responding for a while";
     EXPECT_TRUE(shown.contains(c.message)) << shown.toStdString();
     EXPECT_FALSE(shown.contains("There is no default printer")) << shown.toStdString();
     EXPECT_EQ(UnfinishedJobs(), "");
@@ -341,7 +372,8 @@ TEST_P(FailingServers, EndInTheErrorBoxInTimeAndLeaveNoJob) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outside, FailingServers,
-    ::testing::Values(FailingServer{"silent", "did not answer in time"},
+    ::testing::Values(FailingServer{"no-accept", "did not answer in time"},
+                      FailingServer{"silent", "did not answer in time"},
                       FailingServer{"trickle", "did not answer in time"},
                       FailingServer{"close", "connection to the print server was lost"},
                       FailingServer{"garbage", "answer could not be understood"},
@@ -446,14 +478,9 @@ TEST_F(Printing, NoFileAppearsInTheTemporaryFolderAtAnyPoint) {
 
 TEST_F(Printing, WithoutThePrintLibraryPrintSaysPrintingIsNotAvailableAndWhy) {
     SetPrintLibraryName("libcups-absent-for-test.so.2");
-    QString shown;
-    ModalAnswerer answerer([&](QWidget* d) {
-        auto* box = qobject_cast<QMessageBox*>(d);
-        shown = box ? box->text() : QString();
-        d->close();
-    });
-    Print();
-    EXPECT_EQ(answerer.count, 1);
+    int boxes = 0;
+    const QString shown = PrintForErrorBox(boxes);
+    EXPECT_EQ(boxes, 1);
     EXPECT_TRUE(shown.contains("Printing is not available")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("libcups-absent-for-test.so.2")) << shown.toStdString();
     ExpectNormalLook("ABCDEFGHI");
@@ -477,14 +504,9 @@ protected:
 
 TEST_F(PrintingWithStaleSettings, SayWhichSettingNamesAMissingDefault) {
     UsePrintServer(PrintServerSocket(), nullptr);
-    QString shown;
-    ModalAnswerer answerer([&](QWidget* d) {
-        auto* box = qobject_cast<QMessageBox*>(d);
-        shown = box ? box->text() : QString();
-        d->close();
-    });
-    Print();
-    EXPECT_EQ(answerer.count, 1);
+    int boxes = 0;
+    const QString shown = PrintForErrorBox(boxes);
+    EXPECT_EQ(boxes, 1);
     EXPECT_TRUE(shown.contains("lpoptions")) << shown.toStdString();
     EXPECT_FALSE(shown.contains("There is no default printer")) << shown.toStdString();
     ExpectNormalLook("ABCDEFGHI");

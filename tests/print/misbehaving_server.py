@@ -12,6 +12,8 @@ Modes:
   drop-in-job   passes everything on until the page starts to arrive, then drops the connection
   trickle-job   passes everything on, but once the page arrives answers one byte at a time
   slow          passes everything on, each answer late but well inside the time limit
+  no-accept     listens on loopback TCP with a full backlog, so connections never complete;
+                SOCKET is then a file that receives the server's address (127.0.0.1:PORT)
 
 It ends by itself after a while; the tests stop it sooner by its process id.
 """
@@ -106,8 +108,30 @@ class Server(socketserver.ThreadingMixIn, socketserver.UnixStreamServer):
     daemon_threads = True
 
 
+def never_accept():
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(0)
+    # Two connections of its own fill the backlog; the system then ignores further attempts.
+    fillers = []
+    for _ in range(2):
+        filler = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        filler.setblocking(False)
+        filler.connect_ex(listener.getsockname())
+        fillers.append(filler)
+    time.sleep(0.2)
+    with open(socket_path + ".part", "w") as f:
+        f.write("127.0.0.1:%d" % listener.getsockname()[1])
+    os.rename(socket_path + ".part", socket_path)
+    time.sleep(LIFETIME_S)
+    os.unlink(socket_path)
+    os._exit(0)
+
+
 if os.path.exists(socket_path):
     os.unlink(socket_path)
+if mode == "no-accept":
+    never_accept()
 server = Server(socket_path, Connection)
 threading.Timer(LIFETIME_S, server.shutdown).start()
 server.serve_forever()
