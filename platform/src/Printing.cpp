@@ -27,7 +27,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <cups/cups.h>
 #include <dlfcn.h>
@@ -122,36 +121,6 @@ const Cups& OpenCups() {
     loaded = std::move(cups);
     return *loaded;
 }
-
-// libcups writes to a peer that may have gone; on Linux that raises SIGPIPE, which would end
-// the program. It is held back on this thread for the time of a print and discarded.
-class SigpipeHeld {
-public:
-    SigpipeHeld() {
-        sigemptyset(&pipe_);
-        sigaddset(&pipe_, SIGPIPE);
-        sigset_t pending;
-        sigpending(&pending);
-        wasPending_ = sigismember(&pending, SIGPIPE) == 1;
-        pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
-    }
-    ~SigpipeHeld() {
-        sigset_t pending;
-        sigpending(&pending);
-        if (!wasPending_ && sigismember(&pending, SIGPIPE) == 1) {
-            const timespec now{0, 0};
-            sigtimedwait(&pipe_, nullptr, &now);
-        }
-        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
-    }
-    SigpipeHeld(const SigpipeHeld&) = delete;
-    SigpipeHeld& operator=(const SigpipeHeld&) = delete;
-
-private:
-    sigset_t pipe_;
-    sigset_t previous_;
-    bool wasPending_ = false;
-};
 
 // The destination's default paper and its printable area, in millimetres; A4 when unknown.
 struct Paper {
@@ -369,7 +338,6 @@ void SetPrintLibraryName(const std::string& name) {
 
 void PrintWindow(QWidget& window, const std::string& title) {
     const Cups& cups = OpenCups();
-    const SigpipeHeld sigpipe;
     PaintOnlyWait wait;
     Conversation conversation(cups, wait);
     // Looked up only now: asking the print server can take seconds.
