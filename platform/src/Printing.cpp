@@ -21,6 +21,7 @@
 
 #include <QBuffer>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -45,6 +46,11 @@ constexpr int kPrintTimeLimitMs = 10000;
 constexpr int kCancelReserveMs = 1500;
 // How often libcups hands control back while it waits: the windows repaint at this pace.
 constexpr double kPumpIntervalSeconds = 0.05;
+// Connecting is tried for this long first, then twice as long each time, up to the longest; a
+// try that fails more than the margin before its time is a refusal.
+constexpr int kFirstConnectTryMs = 250;
+constexpr int kLongestConnectTryMs = 1000;
+constexpr int kConnectTryMarginMs = 50;
 // The page goes out in pieces of this size, each write checked.
 constexpr qsizetype kWriteChunk = 16384;
 
@@ -147,6 +153,7 @@ public:
     // fails.
     void Connect() {
         http_ = Open(work_);
+        if (timedOut_) throw Failure();
         if (!http_)
             throw Exception(std::string("The print server cannot be reached: ") +
                             cups_.cupsLastErrorString());
@@ -228,12 +235,30 @@ public:
     }
 
 private:
+    // libcups cannot hand control back while it connects, so a server that does not take the
+    // connection gets short tries with the windows painted between them, each try longer than
+    // the last for a server far away. Null when the deadline passed or the server refused.
     http_t* Open(const QDeadlineTimer& until) {
-        const int ms = int(std::max<qint64>(1, until.remainingTime()));
-        http_t* http = cups_.httpConnect2(cups_.cupsServer(), cups_.ippPort(), nullptr, AF_UNSPEC,
-                                          cups_.cupsEncryption(), 1, ms, nullptr);
-        if (http) cups_.httpSetTimeout(http, kPumpIntervalSeconds, &KeepWaiting, this);
-        return http;
+        for (int slice = kFirstConnectTryMs;; slice = std::min(2 * slice, kLongestConnectTryMs)) {
+            const qint64 left = until.remainingTime();
+            if (left <= 0) {
+                timedOut_ = true;
+                return nullptr;
+            }
+            const int tryMs = int(std::min<qint64>(slice, left));
+            QElapsedTimer tried;
+            tried.start();
+            http_t* http = cups_.httpConnect2(cups_.cupsServer(), cups_.ippPort(), nullptr,
+                                              AF_UNSPEC, cups_.cupsEncryption(), 1, tryMs, nullptr);
+            if (http) {
+                cups_.httpSetTimeout(http, kPumpIntervalSeconds, &KeepWaiting, this);
+                return http;
+            }
+            // libcups keeps no reliable errno; a try that failed well before its time was a
+            // refusal, not a wait.
+            if (tried.elapsed() < tryMs - kConnectTryMarginMs) return nullptr;
+            wait_.Pump();
+        }
     }
 
     // Called by libcups whenever a request has waited another interval; 0 ends the wait.
