@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdlib>
@@ -450,6 +451,20 @@ TEST_F(Printing, ThePageIgnoresSelectionCursorAndFocusAndTheWindowGetsThemBack) 
     EXPECT_EQ(QApplication::focusWidget(), &memo);
     EXPECT_EQ(memo.textCursor().position(), 40);
     EXPECT_FALSE(memo.textCursor().hasSelection());
+
+    // Lines typed past the end make the instructions scroll; scrolled down, they print as
+    // they do from the top, and stay scrolled.
+    memo.moveCursor(QTextCursor::End);
+    for (int i = 0; i < 4; ++i) QTest::keyClicks(&memo, "\rA line of their own.");
+    memo.moveCursor(QTextCursor::Start);
+    const int bottom = memo.verticalScrollBar()->maximum();
+    ASSERT_GT(bottom, 0) << "the instructions do not scroll";
+    Print();
+    const QImage fromTheTop = PrintedPage().image;
+    memo.verticalScrollBar()->setValue(bottom);
+    Print();
+    EXPECT_EQ(PrintedPage().image, fromTheTop) << "the scroll position shows on the page";
+    EXPECT_EQ(memo.verticalScrollBar()->value(), bottom);
 }
 
 TEST_F(Printing, NoFileAppearsInTheTemporaryFolderAtAnyPoint) {

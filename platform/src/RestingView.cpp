@@ -15,9 +15,8 @@ RestingView::RestingView(QWidget& window) {
     for (QPlainTextEdit* edit : window.findChildren<QPlainTextEdit*>()) {
         texts_.push_back({edit, edit->textCursor(), edit->horizontalScrollBar()->value(),
                           edit->verticalScrollBar()->value()});
+        // A cursor at the start, without selection, also scrolls the text to its top.
         edit->setTextCursor(QTextCursor(edit->document()));
-        edit->horizontalScrollBar()->setValue(0);
-        edit->verticalScrollBar()->setValue(0);
     }
 }
 
