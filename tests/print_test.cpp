@@ -495,26 +495,30 @@ TEST_F(Printing, WithoutThePrintLibraryPrintSaysPrintingIsNotAvailableAndWhy) {
     SetPrintLibraryName("libcups-absent-for-test.so.2");
     int boxes = 0;
     const QString shown = PrintForErrorBox(boxes);
+    SetPrintLibraryName("");
     EXPECT_EQ(boxes, 1);
     EXPECT_TRUE(shown.contains("Printing is not available")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("libcups-absent-for-test.so.2")) << shown.toStdString();
     ExpectNormalLook("ABCDEFGHI");
+    // Once the library is there, printing works.
+    Print();
+    EXPECT_EQ(PrintedPage().pages, 1);
 }
 
 // A default printer named in the print system's settings (lpoptions) that does not exist.
 class PrintingWithStaleSettings : public Printing {
 protected:
     void SetUp() override {
-        // libcups reads where its settings live once, at its first use.
-        const QString settings = PrintServerDir() + "/stale-settings";
-        QDir().mkpath(settings);
-        QFile lpoptions(settings + "/lpoptions");
+        Printing::SetUp();
+        QFile lpoptions(LpOptions());
         ASSERT_TRUE(lpoptions.open(QIODevice::WriteOnly));
         lpoptions.write("Default no-such-queue\n");
-        lpoptions.close();
-        setenv("CUPS_SERVERROOT", settings.toLocal8Bit().constData(), 1);
-        Printing::SetUp();
     }
+    void TearDown() override {
+        QFile::remove(LpOptions());
+        Printing::TearDown();
+    }
+    static QString LpOptions() { return ClientSettings() + "/lpoptions"; }
 };
 
 TEST_F(PrintingWithStaleSettings, SayWhichSettingNamesAMissingDefault) {

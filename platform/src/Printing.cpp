@@ -96,8 +96,10 @@ struct Cups {
 #undef TAVENIC_CUPS_POINTER
 };
 
+constexpr const char* kLibcups = "libcups.so.2";
+
 std::string& LibraryName() {
-    static std::string name = "libcups.so.2";
+    static std::string name = kLibcups;
     return name;
 }
 
@@ -357,7 +359,7 @@ QByteArray RenderPageOnA4(QWidget& window, const std::string& title) {
 }
 
 void SetPrintLibraryName(const std::string& name) {
-    LibraryName() = name;
+    LibraryName() = name.empty() ? kLibcups : name;
     LoadedCups().reset();
 }
 

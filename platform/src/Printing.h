@@ -17,5 +17,6 @@ void PrintWindow(QWidget& window, const std::string& title);
 // as it looks now; nothing is sent.
 QByteArray RenderPageOnA4(QWidget& window, const std::string& title);
 
-// The shared library the print system is reached through, loaded at the first print.
+// The shared library the print system is reached through, loaded at the next print; an empty
+// name means libcups.
 void SetPrintLibraryName(const std::string& name);

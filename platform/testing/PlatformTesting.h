@@ -46,7 +46,8 @@ std::size_t ReplayLength(const TBitmap& bitmap);
 // The PDF page that printing the form would send, on A4, from the form as it looks now.
 QByteArray PrintPageOnA4(const TForm& form);
 
-// Names the shared library that printing opens at its first use, in place of libcups.
+// Names the shared library that printing opens at its next use, in place of libcups; an empty
+// name puts libcups back.
 void SetPrintLibraryName(const std::string& name);
 
 // Replaces the desktop as the source of the non-client metrics; an empty source restores it.
