@@ -174,8 +174,9 @@ public:
         dest_ = cups_.cupsGetNamedDest(http_, nullptr, nullptr);
         if (!dest_) {
             if (TransportFailed()) throw Failure();
-            // Only a server that answered and has no default says so; a default named by the
-            // user's settings that does not exist gets libcups's own words.
+            // libcups says this (untranslated in the C locale) only when it asked the server for
+            // its default and there was none; when PRINTER, LPDEST or an lpoptions file named a
+            // default that does not exist, its own words name that setting and are passed on.
             const char* text = cups_.cupsLastErrorString();
             if (cups_.cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND && text &&
                 std::strcmp(text, "No default destination.") == 0)
