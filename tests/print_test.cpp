@@ -9,11 +9,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QImage>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdlib>
 #include <cups/cups.h>
 
@@ -45,6 +50,44 @@ QString Run(const QString& program, const QStringList& args) {
     p.waitForFinished(20000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
+
+// The jobs the private print server has not finished, asked of it directly.
+std::string UnfinishedJobs() {
+    return Run("lpstat", {"-h", PrintServerSocket(), "-W", "not-completed", "-o"})
+        .trimmed()
+        .toStdString();
+}
+
+// A fixture server (print/misbehaving_server.py) in front of the private print server; it is
+// stopped by its process id when this goes.
+class MisbehavingServer {
+public:
+    explicit MisbehavingServer(const QString& mode) {
+        QFile::remove(Socket());
+        server_.setProcessChannelMode(QProcess::ForwardedChannels);
+        server_.start("python3", {MISBEHAVING_SERVER, Socket(), mode, PrintServerSocket()});
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFile::exists(Socket()) && clock.elapsed() < 10000) QTest::qWait(20);
+        EXPECT_TRUE(QFile::exists(Socket()))
+            << "the " << mode.toStdString() << " server did not start";
+    }
+    ~MisbehavingServer() {
+        server_.kill();
+        server_.waitForFinished(5000);
+    }
+    static QString Socket() { return PrintServerDir() + "/misbehaving.sock"; }
+    // What CUPS_SERVER names: the socket, or the address a TCP server wrote there.
+    static QString Address() {
+        QFile file(Socket());
+        if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly))
+            return QString::fromUtf8(file.readAll()).trimmed();
+        return Socket();
+    }
+
+private:
+    QProcess server_;
+};
 
 // A word of the page's text and where it stands, in the window's client coordinates.
 struct Word {
@@ -145,6 +188,23 @@ protected:
     void Print() {
         QFile::remove(JobFile());
         QTest::mouseClick(WidgetOf(*Form1->PrintBtn), Qt::LeftButton);
+    }
+
+    // Prints and returns what the error box said, empty when none opened; boxes counts them.
+    QString PrintForErrorBox(int& boxes) {
+        QString shown;
+        ModalAnswerer answerer([&](QWidget* d) {
+            auto* box = qobject_cast<QMessageBox*>(d);
+            shown = box ? box->text() : QString();
+            d->close();
+        });
+        Print();
+        boxes = answerer.count;
+        return shown;
+    }
+
+    static QPlainTextEdit& MemoEdit() {
+        return *qobject_cast<QPlainTextEdit*>(WidgetOf(*Form1->Memo1));
     }
 
     void ExpectNormalLook(const std::string& labels) {
@@ -289,4 +349,215 @@ TEST_F(Printing, TheInstructionsPrintWholeInTheirDesignedLines) {
         if (!line.empty())
             designed.push_back(QString::fromStdString(line).simplified().toStdString());
     EXPECT_EQ(printed, designed);
+}
+
+// Servers that fail in the ways the outside world's do. Each print ends in the error box within
+// the time limit and a little margin, with the true message, the window restored first and no
+// job left behind in the queue; the window keeps being served meanwhile.
+struct FailingServer {
+    const char* mode;
+    const char* message; // a part of what the error box must say
+};
+
+void PrintTo(const FailingServer& server, std::ostream* out) { *out << server.mode; }
+
+class FailingServers : public Printing, public ::testing::WithParamInterface<FailingServer> {};
+
+TEST_P(FailingServers, EndInTheErrorBoxInTimeAndLeaveNoJob) {
+    const FailingServer& c = GetParam();
+    ASSERT_EQ(UnfinishedJobs(), "");
+    MisbehavingServer server(c.mode);
+    UsePrintServer(MisbehavingServer::Address(), "worksheets");
+    QElapsedTimer clock;
+    qint64 boxAfterMs = -1;
+    QString shown;
+    ModalAnswerer answerer([&](QWidget* d) {
+        boxAfterMs = clock.elapsed();
+        auto* box = qobject_cast<QMessageBox*>(d);
+        shown = box ? box->text() : QString();
+        EXPECT_TRUE(Form1->Solvebtn->Visible());
+        EXPECT_TRUE(Form1->PrintBtn->Visible());
+        EXPECT_EQ(Form1->Memo1->Color(), clYellow);
+        EXPECT_EQ(Labels(), "ABCDEFGHI");
+        d->close();
+    });
+    // The event loop keeps running while the print waits: no long gap between timer ticks.
+    qint64 lastTickMs = 0, longestGapMs = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        if (boxAfterMs >= 0) return;
+        longestGapMs = std::max(longestGapMs, clock.elapsed() - lastTickMs);
+        lastTickMs = clock.elapsed();
+    });
+    ticks.start(20);
+    clock.start();
+    Print();
+    EXPECT_EQ(answerer.count, 1);
+    EXPECT_GE(boxAfterMs, 0);
+    EXPECT_LT(boxAfterMs, 10500);
+    EXPECT_LT(longestGapMs, 1500) << "the window stopped responding for a while";
+    EXPECT_TRUE(shown.contains(c.message)) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("There is no default printer")) << shown.toStdString();
+    EXPECT_EQ(UnfinishedJobs(), "");
+    ExpectNormalLook("ABCDEFGHI");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outside, FailingServers,
+    ::testing::Values(FailingServer{"no-accept", "did not answer in time"},
+                      FailingServer{"silent", "did not answer in time"},
+                      FailingServer{"trickle", "did not answer in time"},
+                      FailingServer{"close", "connection to the print server was lost"},
+                      FailingServer{"garbage", "answer could not be understood"},
+                      FailingServer{"drop-in-job", "connection to the print server was lost"},
+                      FailingServer{"trickle-job", "did not answer in time"}),
+    [](const ::testing::TestParamInfo<FailingServer>& param) {
+        std::string name = param.param.mode;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+TEST_F(Printing, ASlowServerInsideTheLimitPrintsWhileTheWindowKeepsPainting) {
+    MisbehavingServer server("slow");
+    UsePrintServer(MisbehavingServer::Socket(), "worksheets");
+    // While the print waits, the window is asked to repaint; it must, in its print look.
+    int paintsInPrintLook = 0;
+    QTimer repaint;
+    QObject::connect(&repaint, &QTimer::timeout, [&] {
+        if (Form1->PrintBtn->Visible()) return;
+        QWidget* memo = MemoEdit().viewport();
+        const QImage before = memo->grab().toImage();
+        memo->update();
+        paintsInPrintLook += !before.isNull();
+    });
+    repaint.start(100);
+    int errors = 0;
+    ModalAnswerer errorBox([&](QWidget* d) {
+        ++errors;
+        d->close();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    Print();
+    EXPECT_GT(clock.elapsed(), 1000) << "the server was not slow";
+    EXPECT_EQ(errors, 0);
+    EXPECT_GT(paintsInPrintLook, 3);
+    const Page page = PrintedPage();
+    EXPECT_EQ(page.pages, 1);
+    ExpectNormalLook("ABCDEFGHI");
+}
+
+TEST_F(Printing, ThePageIgnoresSelectionCursorAndFocusAndTheWindowGetsThemBack) {
+    Print();
+    const Page plain = PrintedPage();
+    ASSERT_FALSE(plain.image.isNull());
+
+    // All of the instructions selected, then Print clicked: the click takes the focus.
+    QPlainTextEdit& memo = MemoEdit();
+    memo.setFocus();
+    QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+    const QString selected = memo.textCursor().selectedText();
+    ASSERT_FALSE(selected.isEmpty());
+    Print();
+    EXPECT_EQ(PrintedPage().image, plain.image) << "the selection shows on the page";
+    EXPECT_EQ(memo.textCursor().selectedText(), selected);
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*Form1->PrintBtn));
+
+    // Space on the focused Print button prints again and types nothing into the instructions.
+    const std::string text = Form1->Memo1->Text();
+    QFile::remove(JobFile());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(PrintedPage().image, plain.image);
+    EXPECT_EQ(Form1->Memo1->Text(), text);
+    EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*Form1->PrintBtn));
+
+    // The text cursor in the middle of the instructions while the button is pressed from code.
+    memo.setFocus();
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(40);
+    memo.setTextCursor(cursor);
+    QFile::remove(JobFile());
+    Form1->PrintBtn->Click();
+    EXPECT_EQ(PrintedPage().image, plain.image) << "the text cursor shows on the page";
+    EXPECT_EQ(QApplication::focusWidget(), &memo);
+    EXPECT_EQ(memo.textCursor().position(), 40);
+    EXPECT_FALSE(memo.textCursor().hasSelection());
+
+    // Lines typed past the end make the instructions scroll; scrolled down, they print as
+    // they do from the top, and stay scrolled.
+    memo.moveCursor(QTextCursor::End);
+    for (int i = 0; i < 4; ++i) QTest::keyClicks(&memo, "\rA line of their own.");
+    memo.moveCursor(QTextCursor::Start);
+    const int bottom = memo.verticalScrollBar()->maximum();
+    ASSERT_GT(bottom, 0) << "the instructions do not scroll";
+    Print();
+    const QImage fromTheTop = PrintedPage().image;
+    memo.verticalScrollBar()->setValue(bottom);
+    Print();
+    EXPECT_EQ(PrintedPage().image, fromTheTop) << "the scroll position shows on the page";
+    EXPECT_EQ(memo.verticalScrollBar()->value(), bottom);
+}
+
+TEST_F(Printing, NoFileAppearsInTheTemporaryFolderAtAnyPoint) {
+    // The folder is watched while the program prints (the test's own reading of the page
+    // uses it afterwards); the watcher reports through the event loop, which the print runs.
+    QFileSystemWatcher watcher({ClientTemp(), QDir::tempPath()});
+    bool printing = false;
+    int changes = 0;
+    QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, [&] { changes += printing; });
+    ModalAnswerer errorBox([](QWidget* d) { d->close(); });
+    const auto printWatched = [&] {
+        printing = true;
+        Print();
+        QTest::qWait(100);
+        printing = false;
+    };
+    printWatched();
+    EXPECT_EQ(PrintedPage().pages, 1);
+    QTest::qWait(100);
+    UsePrintServer(PrintServerSocket(), "rejecting");
+    printWatched();
+    EXPECT_EQ(errorBox.count, 1);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(LeftInTemp(), QStringList());
+}
+
+TEST_F(Printing, WithoutThePrintLibraryPrintSaysPrintingIsNotAvailableAndWhy) {
+    SetPrintLibraryName("libcups-absent-for-test.so.2");
+    int boxes = 0;
+    const QString shown = PrintForErrorBox(boxes);
+    SetPrintLibraryName("");
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(shown.contains("Printing is not available")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("libcups-absent-for-test.so.2")) << shown.toStdString();
+    ExpectNormalLook("ABCDEFGHI");
+    // Once the library is there, printing works.
+    Print();
+    EXPECT_EQ(PrintedPage().pages, 1);
+}
+
+// A default printer named in the print system's settings (lpoptions) that does not exist.
+class PrintingWithStaleSettings : public Printing {
+protected:
+    void SetUp() override {
+        Printing::SetUp();
+        QFile lpoptions(LpOptions());
+        ASSERT_TRUE(lpoptions.open(QIODevice::WriteOnly));
+        lpoptions.write("Default no-such-queue\n");
+    }
+    void TearDown() override {
+        QFile::remove(LpOptions());
+        Printing::TearDown();
+    }
+    static QString LpOptions() { return ClientSettings() + "/lpoptions"; }
+};
+
+TEST_F(PrintingWithStaleSettings, SayWhichSettingNamesAMissingDefault) {
+    UsePrintServer(PrintServerSocket(), nullptr);
+    int boxes = 0;
+    const QString shown = PrintForErrorBox(boxes);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(shown.contains("lpoptions")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("There is no default printer")) << shown.toStdString();
+    ExpectNormalLook("ABCDEFGHI");
 }

@@ -140,8 +140,10 @@ public:
     void Show();
     // Closes the window; closing the main form ends the message loop.
     void Close();
-    // Prints the client area as it looks now on one page of the default printer, without
-    // asking anything. Throws Exception with the print system's message when it fails.
+    // Prints the client area in its designed look (no selection, text cursor or focus) on one
+    // page of the default printer, without asking anything, within a time limit of 10 seconds;
+    // meanwhile the windows keep painting and user input is dropped. Throws Exception with the
+    // print system's message when it fails, or says why printing is not available.
     void Print();
 
 protected:

@@ -11,6 +11,7 @@ class QWidget;
 
 struct TControl::Impl {
     QWidget* widget; // owned by the form's widget tree
+    bool focusedWhenHidden = false;
 };
 
 // Every public class of the layer names this struct its friend; only the layer's sources and

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -157,8 +159,23 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     impl_->widget->setGeometry(left, top, width, height);
 }
 bool TControl::Visible() const { return !impl_->widget->isHidden(); }
-void TControl::Show() { impl_->widget->show(); }
-void TControl::Hide() { impl_->widget->hide(); }
+void TControl::Show() {
+    QWidget& widget = *impl_->widget;
+    widget.show();
+    // The focus that Hide parked on the form comes back, unless the user has moved it since.
+    if (std::exchange(impl_->focusedWhenHidden, false)) {
+        const QWidget* now = QApplication::focusWidget();
+        if (!now || now == widget.window()) widget.setFocus(Qt::OtherFocusReason);
+    }
+}
+void TControl::Hide() {
+    QWidget& widget = *impl_->widget;
+    impl_->focusedWhenHidden = widget.hasFocus();
+    // Qt would hand the focus on to the next control, where keys meant for this one would land
+    // (Space typed into the instructions instead of pressing Print again).
+    if (impl_->focusedWhenHidden) widget.window()->setFocus(Qt::OtherFocusReason);
+    widget.hide();
+}
 void TControl::SetAccessibleName(const std::string& name) {
     impl_->widget->setAccessibleName(ToQString(name));
 }

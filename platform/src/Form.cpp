@@ -186,4 +186,4 @@ void TForm::Show() {
 
 void TForm::Close() { impl_->widget.close(); }
 
-void TForm::Print() { PrintWindow(impl_->widget, Application->Title, Application->ProgramName); }
+void TForm::Print() { PrintWindow(impl_->widget, Application->Title); }

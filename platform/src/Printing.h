@@ -3,9 +3,20 @@
 
 #include <string>
 
+class QByteArray;
 class QWidget;
 
-// Prints the window's client area as it looks now on one page of the default printer,
-// without asking anything; title names the document and the job, fileStem the page's
-// temporary file. Throws Exception with the print system's message when it fails.
-void PrintWindow(QWidget& window, const std::string& title, const std::string& fileStem);
+// Prints the window's client area in its designed look on one page of the default printer,
+// without asking anything; title names the document and the job. The whole print has one time
+// limit, during which the windows keep painting and user input is dropped; a job that cannot be
+// finished is cancelled. Throws Exception with the print system's message when it fails, and
+// when the print system's library cannot be loaded.
+void PrintWindow(QWidget& window, const std::string& title);
+
+// The page that PrintWindow would send, on A4 paper without margins, rendered from the window
+// as it looks now; nothing is sent.
+QByteArray RenderPageOnA4(QWidget& window, const std::string& title);
+
+// The shared library the print system is reached through, loaded at the next print; an empty
+// name means libcups.
+void SetPrintLibraryName(const std::string& name);

@@ -7,6 +7,7 @@
 #include "DisplayChoice.h"
 #include "DisplayProbes.h"
 #include "MetricsSource.h"
+#include "Printing.h"
 #include "QtConvert.h"
 
 #include <QImage>
@@ -94,5 +95,11 @@ PlatformDecision ChoosePlatformFor(const std::vector<std::string>& arguments,
 PlatformDecision ChoosePlatformHere(const std::vector<std::string>& arguments) {
     return Decide(arguments, SystemDisplayProbes());
 }
+
+QByteArray PrintPageOnA4(const TForm& form) {
+    return RenderPageOnA4(PlatformAccess::Widget(form), Application ? Application->Title : "");
+}
+
+void SetPrintLibraryName(const std::string& name) { ::SetPrintLibraryName(name); }
 
 } // namespace PlatformTesting

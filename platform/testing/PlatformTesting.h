@@ -6,6 +6,7 @@
 #include "Forms.h"
 #include "SystemMetrics.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <cstddef>
@@ -42,6 +43,13 @@ double DevicePixelRatio(const TBitmap& bitmap);
 bool SavePng(const TBitmap& bitmap, const std::string& path);
 // How many drawing operations the bitmap keeps for replaying it onto paper.
 std::size_t ReplayLength(const TBitmap& bitmap);
+
+// The PDF page that printing the form would send, on A4, from the form as it looks now.
+QByteArray PrintPageOnA4(const TForm& form);
+
+// Names the shared library that printing opens at its next use, in place of libcups; an empty
+// name puts libcups back.
+void SetPrintLibraryName(const std::string& name);
 
 // Replaces the desktop as the source of the non-client metrics; an empty source restores it.
 void SetNonClientMetricsSource(std::function<bool(Desktop::NONCLIENTMETRICSA&)> source);

@@ -29,6 +29,13 @@ deb=$work/${program}_${version}_$arch.deb
 [ -f "$deb" ] || fail "no $(basename "$deb"); built: $(ls "$work")"
 [ "$(dpkg-deb -f "$deb" Package)" = "$program" ] || fail "the package is not named $program"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
+    case "$depends" in *"$needed"*) ;; *) fail "$needed is not among the dependencies: $depends" ;; esac
+done
+# libcups is opened at the first print, so the program starts without it.
+case "$depends" in *libcups2*) fail "libcups2 is a dependency: $depends" ;; esac
+case "$(dpkg-deb -f "$deb" Recommends)" in *libcups2*) ;; *) fail "libcups2 is not recommended" ;; esac
 dpkg-deb -c "$deb" >"$work/contents"
 grep -q "\./usr/games/$program\$" "$work/contents" || fail "the program is not in /usr/games"
 grep -q "\./usr/share/man/man6/$program\.6\.gz\$" "$work/contents" || fail "no manual page"

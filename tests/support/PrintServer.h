@@ -12,11 +12,18 @@ inline QString PrintServerDir() { return PRINT_SERVER_DIR; }
 // The program's temporary folder while it prints (TMPDIR), watched by the tests.
 inline QString ClientTemp() { return PrintServerDir() + "/client-tmp"; }
 
+// The print system's settings folder for the test process (CUPS_SERVERROOT), so that no
+// settings of the machine's choose a default; empty unless a test writes an lpoptions there.
+inline QString ClientSettings() { return PrintServerDir() + "/client-settings"; }
+
 // Uses the server on the socket (a missing one for the failure cases) and the printer as
-// PRINTER, or no PRINTER. HOME moves to the fixture, so that no lpoptions of the user's choose
-// a default; it is read once, at the first call into libcups.
+// PRINTER, or no PRINTER. HOME and the settings folder move to the fixture, so that no
+// lpoptions of the user's or the machine's choose a default; libcups reads where they are once,
+// at its first use.
 inline void UsePrintServer(const QString& socket, const char* printer) {
     setenv("HOME", PRINT_SERVER_DIR, 1);
+    QDir().mkpath(ClientSettings());
+    setenv("CUPS_SERVERROOT", ClientSettings().toLocal8Bit().constData(), 1);
     QDir().mkpath(ClientTemp());
     setenv("TMPDIR", ClientTemp().toLocal8Bit().constData(), 1);
     setenv("CUPS_SERVER", socket.toLocal8Bit().constData(), 1);
