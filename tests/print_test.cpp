@@ -6,6 +6,8 @@
 #include "ModalAnswerer.h"
 #include "PrintServer.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -420,11 +422,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Printing, ASlowServerInsideTheLimitPrintsWhileTheWindowKeepsPainting) {
     MisbehavingServer server("slow");
     UsePrintServer(MisbehavingServer::Socket(), "worksheets");
-    // While the print waits, the window is asked to repaint; it must, in its print look.
+    // While the print waits, the window is asked to repaint; it must, in its print look. A
+    // screen reader's press of Solve meanwhile must not start a search inside the print.
     int paintsInPrintLook = 0;
     QTimer repaint;
     QObject::connect(&repaint, &QTimer::timeout, [&] {
         if (Form1->PrintBtn->Visible()) return;
+        if (paintsInPrintLook == 0)
+            QAccessible::queryAccessibleInterface(WidgetOf(*Form1->Solvebtn))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
         QWidget* memo = MemoEdit().viewport();
         const QImage before = memo->grab().toImage();
         memo->update();
@@ -440,7 +447,7 @@ TEST_F(Printing, ASlowServerInsideTheLimitPrintsWhileTheWindowKeepsPainting) {
     clock.start();
     Print();
     EXPECT_GT(clock.elapsed(), 1000) << "the server was not slow";
-    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(errors, 0) << "a dialog opened during the print";
     EXPECT_GT(paintsInPrintLook, 3);
     const Page page = PrintedPage();
     EXPECT_EQ(page.pages, 1);

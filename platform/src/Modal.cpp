@@ -3,6 +3,7 @@
 
 #include "Access.h"
 #include "Activation.h"
+#include "PaintOnlyWait.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,6 +17,7 @@ int RunModal(QDialog& dialog) {
 }
 
 void InvokeFromInput(const QWidget& source, const TNotifyEvent& handler) {
+    if (PaintOnlyWait::Active()) return;
     const QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != source.window()) return;
     if (handler) Application->Invoke(handler);

@@ -38,11 +38,15 @@ bool IsUserInput(QEvent::Type type) {
 
 } // namespace
 
-PaintOnlyWait::PaintOnlyWait() { QCoreApplication::instance()->installEventFilter(this); }
+PaintOnlyWait::PaintOnlyWait() {
+    QCoreApplication::instance()->installEventFilter(this);
+    ++active_;
+}
 
 PaintOnlyWait::~PaintOnlyWait() {
     Pump();
     QCoreApplication::instance()->removeEventFilter(this);
+    --active_;
 }
 
 void PaintOnlyWait::Pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

@@ -17,6 +17,13 @@ public:
 
     void Pump();
 
+    // Whether a wait is under way: input that reaches a handler by another road than an event
+    // (an assistive technology's action) is refused meanwhile too.
+    static bool Active() { return active_ > 0; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static inline int active_ = 0;
 };
