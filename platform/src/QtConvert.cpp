@@ -1,6 +1,7 @@
 // Palette lookups for system colors, contrast for text, and font height conventions.
 #include "QtConvert.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
@@ -47,11 +48,24 @@ void PreferNarrowSubstitutes() {
     (void)done;
 }
 
+// The face itself when installed, else its first installed substitute. Given a missing face,
+// Qt would sort the whole font list twice for fallbacks before it reached a substitute.
+QString InstalledFace(const QString& name) {
+    PreferNarrowSubstitutes();
+    QStringList candidates = QFont::substitutes(name);
+    if (candidates.isEmpty()) return name;
+    candidates.prepend(name);
+    static const QStringList installed = QFontDatabase::families();
+    for (const QString& candidate : candidates)
+        for (const QString& family : installed)
+            if (family.compare(candidate, Qt::CaseInsensitive) == 0) return family;
+    return name;
+}
+
 } // namespace
 
 QFont ToQFont(const TFont& font) {
-    PreferNarrowSubstitutes();
-    QFont q(ToQString(font.Name));
+    QFont q(InstalledFace(ToQString(font.Name)));
     q.setBold(font.Style & fsBold);
     q.setItalic(font.Style & fsItalic);
     if (font.Height < 0) {
