@@ -10,7 +10,6 @@
 #include "Layout.h"
 #include "UMakeCaption.h"
 
-#include <iostream>
 
 TForm1* Form1 = nullptr;
 
@@ -120,14 +119,14 @@ void NameApplication(TApplication& application) {
 }
 
 int TavenicRings(int argc, char** argv) {
-    if (const auto status = AnswerInformationOptions(argc, argv, std::cout)) return *status;
+    if (const auto status = AnswerInformationOptions(argc, argv, stdout)) return *status;
     TApplication application;
     Application = &application;
     NameApplication(application);
     // The toolkit keeps a reference to argc: this parameter outlives the application object.
     Application->Initialize(argc, argv);
     // Only now are the toolkit's own options out of argv.
-    if (const auto status = RejectUnknownArguments(argc, argv, std::cerr)) {
+    if (const auto status = RejectUnknownArguments(argc, argv, stderr)) {
         Application = nullptr;
         return *status;
     }
