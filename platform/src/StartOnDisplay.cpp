@@ -3,6 +3,7 @@
 
 #include "DisplayChoice.h"
 #include "DisplayProbes.h"
+#include "FontConfigLoad.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,5 +83,8 @@ std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv,
     if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
     const FailureInOneLine guard(programName, choice.platform.empty() ? settings.chosenPlatform
                                                                       : choice.platform);
-    return std::make_unique<QApplication>(argc, argv);
+    FontConfigLoad fonts; // the environment is final now
+    auto application = std::make_unique<QApplication>(argc, argv);
+    fonts.Wait(); // before anything asks Qt for a font
+    return application;
 }

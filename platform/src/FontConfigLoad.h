@@ -1,0 +1,18 @@
+// Fontconfig's configuration, read on a second thread while Qt starts.
+#pragma once
+
+#include <thread>
+
+// Qt reads fontconfig's configuration when it first needs a font, on the thread that builds
+// the window: several milliseconds of parsing before the window can map. Started before Qt
+// and waited for once Qt is up, the same reading overlaps Qt's connection to the display.
+// Start it only after the environment is final: the reading looks at it.
+class FontConfigLoad {
+public:
+    FontConfigLoad();
+    // Returns once the configuration is read; the destructor waits too.
+    void Wait();
+
+private:
+    std::jthread reader_;
+};
