@@ -66,9 +66,14 @@ struct TBitmap::Impl {
         }
 
         void TextOut(int x, int y, const std::string& text) override {
-            const QFont font = ToQFont(Font);
+            QFont font = ToQFont(Font);
             const QColor color = ReadableTextColor(Font.Color, Brush.Color);
             const QString s = ToQString(text);
+            // One character has no neighbour to kern or join with: Qt draws it the same without
+            // building a shaping plan for the face, which costs more than the drawing.
+            if (s.size() == 1)
+                font.setStyleStrategy(
+                    QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
             const bool opaque = Brush.Style == bsSolid;
             const QColor background = ToQColor(Brush.Color);
             bitmap_.Draw([=](QPainter& p) {
