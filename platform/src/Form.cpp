@@ -1,6 +1,7 @@
 // A form is a top-level Qt widget: its outer geometry, colors, tab order and activation.
 #include "Access.h"
 #include "Activation.h"
+#include "FrameExtents.h"
 #include "Modal.h"
 #include "Printing.h"
 #include "QtConvert.h"
@@ -19,11 +20,12 @@
 
 namespace {
 
-// Qt sizes the client area, so the outer rectangle asked for is set again once the window
+// Qt sizes the client area. A window manager that announces its frame lets the window open
+// at the right size; otherwise the outer rectangle asked for is set again once the window
 // manager has framed the window and the frame is known.
 class FormWidget final : public QWidget {
 public:
-    explicit FormWidget(Activation& activation) : activation_(activation) {}
+    explicit FormWidget(Activation& activation) : activation_(activation), frame_(*this) {}
 
     // The window opens at the rectangle asked for before it was shown, fitted into its
     // screen; one asked for once it is open is taken as it is.
@@ -33,6 +35,8 @@ public:
         Place();
     }
     void Open() {
+        if (!isVisible())
+            if (const auto frame = frame_.Answer()) AnnounceFrame(*this, *frame);
         Place(); // now that the controls are there to keep whole
         show();
         if (watchingScreen_ || !windowHandle()) return;
@@ -85,6 +89,8 @@ private:
     }
 
     Activation& activation_;
+    // Asked for while the controls are built, read when the window opens.
+    const FrameExtentsRequest frame_;
     QRect outer_;
     bool intoScreen_ = true;
     bool watchingScreen_ = false;

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 QMargins FrameMargins(const QWidget& window) {
@@ -13,8 +14,24 @@ QMargins FrameMargins(const QWidget& window) {
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
+namespace {
+
+constexpr const char* kAnnouncedFrame = "announcedFrame";
+
+} // namespace
+
+void AnnounceFrame(QWidget& window, const QMargins& frame) {
+    window.setProperty(kAnnouncedFrame, QVariant::fromValue(frame));
+}
+
+QMargins KnownFrame(const QWidget& window) {
+    const QMargins framed = FrameMargins(window);
+    if (!framed.isNull()) return framed;
+    return window.property(kAnnouncedFrame).value<QMargins>();
+}
+
 void SetOuterGeometry(QWidget& window, const QRect& outer) {
-    const QMargins frame = FrameMargins(window);
+    const QMargins frame = KnownFrame(window);
     window.resize(outer.size().shrunkBy(frame));
     window.move(outer.topLeft()); // move() places the frame's corner
 }
@@ -40,5 +57,5 @@ void PlaceOnScreen(QWidget& window, const QRect& outer) {
 
 void FitMaximumToScreen(QWidget& window, const QScreen& screen) {
     const QSize area = screen.availableGeometry().size();
-    window.setMaximumSize(area.shrunkBy(FrameMargins(window)).expandedTo(window.minimumSize()));
+    window.setMaximumSize(area.shrunkBy(KnownFrame(window)).expandedTo(window.minimumSize()));
 }

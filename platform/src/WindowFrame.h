@@ -12,6 +12,12 @@ class QWidget;
 // framed the window (or where there is none).
 QMargins FrameMargins(const QWidget& window);
 
+// What the window manager said the frame will be, before it frames the window.
+void AnnounceFrame(QWidget& window, const QMargins& frame);
+
+// The frame as far as it is known now: once framed, as it is; before, as announced.
+QMargins KnownFrame(const QWidget& window);
+
 // Gives the window the outer rectangle, frame included, as far as the frame is known now.
 void SetOuterGeometry(QWidget& window, const QRect& outer);
 
