@@ -6,8 +6,8 @@
 
 class QWidget;
 
-// Asks the window manager how wide it will frame the window (the window manager
-// specification's _NET_REQUEST_FRAME_EXTENTS), so that the window can be mapped at the size
+// Asks the window manager how wide it will frame the window (a _NET_REQUEST_FRAME_EXTENTS
+// message, answered in the window's _NET_FRAME_EXTENTS), so that it can be mapped at the size
 // that gives the outer rectangle asked for, instead of being resized once it is framed. Only
 // on X, and only of a window manager that says it answers; elsewhere there is no answer.
 class FrameExtentsRequest {
