@@ -17,16 +17,18 @@ void Write(std::FILE* to, const std::string& text) {
 
 std::string Help() {
     const std::string name = kProgramName;
-    return "Usage: " + name + " [QT-OPTION]...\n" +
-           "   or: " + name + " --help | --version\n" + kProgramTitle +
-           ": put the digits 1 to 9 into five interlaced rings so that every ring has the\n"
-           "same sum. Solve shows the solutions; Print prints a worksheet on the default "
-           "printer.\n\n"
-           "  -h, --help     show this help and exit\n"
-           "      --version  show the version and exit\n\n"
-           "Qt's standard options (-display, -platform, -style, ...) are accepted too.\n"
-           "The manual page " +
-           name + "(6) tells more.\n";
+    std::string help;
+    help += "Usage: " + name + " [QT-OPTION]...\n";
+    help += "   or: " + name + " --help | --version\n";
+    help += std::string(kProgramTitle) +
+            ": put the digits 1 to 9 into five interlaced rings so that every ring has the\n"
+            "same sum. Solve shows the solutions; Print prints a worksheet on the default "
+            "printer.\n\n"
+            "  -h, --help     show this help and exit\n"
+            "      --version  show the version and exit\n\n"
+            "Qt's standard options (-display, -platform, -style, ...) are accepted too.\n";
+    help += "The manual page " + name + "(6) tells more.\n";
+    return help;
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "Layout.h"
 #include "UMakeCaption.h"
 
-
 TForm1* Form1 = nullptr;
 
 namespace {
