@@ -22,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdlib>
-#include <cups/cups.h>
 
 using namespace PlatformTesting;
 
@@ -142,8 +141,7 @@ Page PrintedPage() {
     clock.start();
     bool done = false;
     while (!done && clock.elapsed() < 15000) {
-        done = QFile::exists(JobFile()) &&
-               Run("lpstat", {"-W", "not-completed", "-o"}).trimmed().isEmpty();
+        done = QFile::exists(JobFile()) && UnfinishedJobs().empty();
         if (!done) QTest::qWait(50);
     }
     if (!done) {

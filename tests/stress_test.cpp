@@ -3,9 +3,6 @@
 #include "ModalAnswerer.h"
 #include "PrintServer.h"
 
-#include <QFile>
-#include <QMessageBox>
-#include <cups/cups.h>
 
 using namespace PlatformTesting;
 using Repeated = AppFixture;
