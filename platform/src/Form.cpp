@@ -20,12 +20,13 @@
 
 namespace {
 
-// Qt sizes the client area. A window manager that announces its frame lets the window open
-// at the right size; otherwise the outer rectangle asked for is set again once the window
-// manager has framed the window and the frame is known.
+// Qt sizes the client area, so the outer rectangle asked for is set again once the window
+// manager has framed the window and the frame is known. A window manager that announced its
+// frame beforehand has let the window open at that size already, and setting it again
+// changes nothing.
 class FormWidget final : public QWidget {
 public:
-    explicit FormWidget(Activation& activation) : activation_(activation), frame_(*this) {}
+    explicit FormWidget(Activation& activation) : activation_(activation), frameRequest_(*this) {}
 
     // The window opens at the rectangle asked for before it was shown, fitted into its
     // screen; one asked for once it is open is taken as it is.
@@ -35,14 +36,13 @@ public:
         Place();
     }
     void Open() {
-        if (!isVisible())
-            if (const auto frame = frame_.Answer()) AnnounceFrame(*this, *frame);
+        if (!isVisible()) announcedFrame_ = frameRequest_.Answer().value_or(QMargins());
         Place(); // now that the controls are there to keep whole
         show();
         if (watchingScreen_ || !windowHandle()) return;
         watchingScreen_ = true;
         connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
-            if (screen) FitMaximumToScreen(*this, *screen);
+            if (screen) FitMaximumToScreen(*this, *screen, Frame());
         });
     }
 
@@ -81,16 +81,23 @@ private:
         Place();
     }
 
+    // The frame as far as it is known now: once framed, as it is; before, as announced.
+    QMargins Frame() const {
+        const QMargins framed = FrameMargins(*this);
+        return framed.isNull() ? announcedFrame_ : framed;
+    }
+
     void Place() {
         if (intoScreen_)
-            PlaceOnScreen(*this, outer_);
+            PlaceOnScreen(*this, outer_, Frame());
         else
-            SetOuterGeometry(*this, outer_);
+            SetOuterGeometry(*this, outer_, Frame());
     }
 
     Activation& activation_;
     // Asked for while the controls are built, read when the window opens.
-    const FrameExtentsRequest frame_;
+    const FrameExtentsRequest frameRequest_;
+    QMargins announcedFrame_;
     QRect outer_;
     bool intoScreen_ = true;
     bool watchingScreen_ = false;

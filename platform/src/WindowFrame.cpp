@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QVariant>
 #include <QWidget>
 
 QMargins FrameMargins(const QWidget& window) {
@@ -14,24 +13,7 @@ QMargins FrameMargins(const QWidget& window) {
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
-namespace {
-
-constexpr const char* kAnnouncedFrame = "announcedFrame";
-
-} // namespace
-
-void AnnounceFrame(QWidget& window, const QMargins& frame) {
-    window.setProperty(kAnnouncedFrame, QVariant::fromValue(frame));
-}
-
-QMargins KnownFrame(const QWidget& window) {
-    const QMargins framed = FrameMargins(window);
-    if (!framed.isNull()) return framed;
-    return window.property(kAnnouncedFrame).value<QMargins>();
-}
-
-void SetOuterGeometry(QWidget& window, const QRect& outer) {
-    const QMargins frame = KnownFrame(window);
+void SetOuterGeometry(QWidget& window, const QRect& outer, const QMargins& frame) {
     window.resize(outer.size().shrunkBy(frame));
     window.move(outer.topLeft()); // move() places the frame's corner
 }
@@ -45,17 +27,17 @@ QRect FitInto(const QRect& outer, const QRect& area) {
     return fitted;
 }
 
-void PlaceOnScreen(QWidget& window, const QRect& outer) {
+void PlaceOnScreen(QWidget& window, const QRect& outer, const QMargins& frame) {
     QScreen* screen = QGuiApplication::screenAt(outer.center());
     if (!screen) screen = window.screen();
     const QRect controls = window.childrenRect();
     window.setMinimumSize(controls.isNull() ? QSize(0, 0)
                                             : QSize(controls.right() + 1, controls.bottom() + 1));
-    FitMaximumToScreen(window, *screen);
-    SetOuterGeometry(window, FitInto(outer, screen->availableGeometry()));
+    FitMaximumToScreen(window, *screen, frame);
+    SetOuterGeometry(window, FitInto(outer, screen->availableGeometry()), frame);
 }
 
-void FitMaximumToScreen(QWidget& window, const QScreen& screen) {
+void FitMaximumToScreen(QWidget& window, const QScreen& screen, const QMargins& frame) {
     const QSize area = screen.availableGeometry().size();
-    window.setMaximumSize(area.shrunkBy(KnownFrame(window)).expandedTo(window.minimumSize()));
+    window.setMaximumSize(area.shrunkBy(frame).expandedTo(window.minimumSize()));
 }

@@ -12,14 +12,8 @@ class QWidget;
 // framed the window (or where there is none).
 QMargins FrameMargins(const QWidget& window);
 
-// What the window manager said the frame will be, before it frames the window.
-void AnnounceFrame(QWidget& window, const QMargins& frame);
-
-// The frame as far as it is known now: once framed, as it is; before, as announced.
-QMargins KnownFrame(const QWidget& window);
-
-// Gives the window the outer rectangle, frame included, as far as the frame is known now.
-void SetOuterGeometry(QWidget& window, const QRect& outer);
+// Gives the window the outer rectangle, leaving room for the frame as far as it is known.
+void SetOuterGeometry(QWidget& window, const QRect& outer, const QMargins& frame);
 
 // outer where it lies within area; otherwise moved only as far as needed into it, and cut to
 // area's width or height where it is wider or taller.
@@ -28,8 +22,8 @@ QRect FitInto(const QRect& outer, const QRect& area);
 // Gives the window the outer rectangle fitted into its screen's available area, and keeps its
 // size between the extent of its controls, so that none is ever cut off, and that area, so
 // that the window's image in memory is never larger than the screen's.
-void PlaceOnScreen(QWidget& window, const QRect& outer);
+void PlaceOnScreen(QWidget& window, const QRect& outer, const QMargins& frame);
 
 // Lets the window grow up to the available area of the screen it is now on, never below the
 // extent of its controls.
-void FitMaximumToScreen(QWidget& window, const QScreen& screen);
+void FitMaximumToScreen(QWidget& window, const QScreen& screen, const QMargins& frame);
