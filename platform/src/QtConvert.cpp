@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
 #include <cmath>
 
@@ -50,16 +51,24 @@ void PreferNarrowSubstitutes() {
 
 // The face itself when installed, else its first installed substitute. Given a missing face,
 // Qt would sort the whole font list twice for fallbacks before it reached a substitute.
-QString InstalledFace(const QString& name) {
+QString FirstInstalled(const QString& name) {
     PreferNarrowSubstitutes();
     QStringList candidates = QFont::substitutes(name);
     if (candidates.isEmpty()) return name;
     candidates.prepend(name);
-    static const QStringList installed = QFontDatabase::families();
+    const QStringList installed = QFontDatabase::families();
     for (const QString& candidate : candidates)
         for (const QString& family : installed)
             if (family.compare(candidate, Qt::CaseInsensitive) == 0) return family;
     return name;
+}
+
+// Looked up once a face: every drawing of text asks.
+QString InstalledFace(const QString& name) {
+    static QHash<QString, QString> chosen;
+    const auto known = chosen.constFind(name);
+    if (known != chosen.constEnd()) return *known;
+    return *chosen.insert(name, FirstInstalled(name));
 }
 
 } // namespace
