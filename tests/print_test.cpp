@@ -59,6 +59,19 @@ std::string UnfinishedJobs() {
         .toStdString();
 }
 
+// Counts the paint events a widget receives.
+class PaintCount final : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        count += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // A fixture server (print/misbehaving_server.py) in front of the private print server; it is
 // stopped by its process id when this goes.
 class MisbehavingServer {
@@ -422,18 +435,24 @@ TEST_F(Printing, ASlowServerInsideTheLimitPrintsWhileTheWindowKeepsPainting) {
     UsePrintServer(MisbehavingServer::Socket(), "worksheets");
     // While the print waits, the window is asked to repaint; it must, in its print look. A
     // screen reader's press of Solve meanwhile must not start a search inside the print.
-    int paintsInPrintLook = 0;
+    QWidget* memo = MemoEdit().viewport();
+    PaintCount memoPaints(*memo);
+    int asked = 0, paintedAfterAsking = 0, inPrintLook = 0;
+    int paintsWhenAsked = 0;
     QTimer repaint;
     QObject::connect(&repaint, &QTimer::timeout, [&] {
         if (Form1->PrintBtn->Visible()) return;
-        if (paintsInPrintLook == 0)
+        if (asked == 0)
             QAccessible::queryAccessibleInterface(WidgetOf(*Form1->Solvebtn))
                 ->actionInterface()
                 ->doAction(QAccessibleActionInterface::pressAction());
-        QWidget* memo = MemoEdit().viewport();
-        const QImage before = memo->grab().toImage();
+        if (asked > 0 && memoPaints.count > paintsWhenAsked) ++paintedAfterAsking;
+        // The lower right corner of the text box holds no text: only its background.
+        const QImage shown = memo->grab().toImage();
+        inPrintLook += shown.pixel(shown.width() - 3, shown.height() - 3) == qRgb(255, 255, 255);
+        paintsWhenAsked = memoPaints.count;
         memo->update();
-        paintsInPrintLook += !before.isNull();
+        ++asked;
     });
     repaint.start(100);
     int errors = 0;
@@ -446,7 +465,9 @@ TEST_F(Printing, ASlowServerInsideTheLimitPrintsWhileTheWindowKeepsPainting) {
     Print();
     EXPECT_GT(clock.elapsed(), 1000) << "the server was not slow";
     EXPECT_EQ(errors, 0) << "a dialog opened during the print";
-    EXPECT_GT(paintsInPrintLook, 3);
+    EXPECT_GT(asked, 3) << "the window was not served while the print waited";
+    EXPECT_EQ(paintedAfterAsking, asked - 1) << "a repaint asked for during the print was not done";
+    EXPECT_EQ(inPrintLook, asked) << "the text box was not in its print look";
     const Page page = PrintedPage();
     EXPECT_EQ(page.pages, 1);
     ExpectNormalLook("ABCDEFGHI");
