@@ -14,8 +14,8 @@ struct TControl::Impl {
     bool focusedWhenHidden = false;
 };
 
-// Every public class of the layer names this struct its friend; only the layer's sources and
-// its testing seam include this header.
+// The public classes that hold an inside (TControl, TForm, TBitmap) name this struct their
+// friend; only the layer's sources and its testing seam include this header.
 struct PlatformAccess {
     using ControlImpl = TControl::Impl;
     static QWidget& Widget(const TControl& control) { return *control.impl_->widget; }
