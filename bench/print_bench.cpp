@@ -3,6 +3,7 @@
 // its paper, render the page, write the same PDF to a temporary file, cupsPrintFile2, which
 // looks the destination up again), interleaved in one run.
 // Usage: print_bench [ROUNDS]
+#include "Median.h"
 #include "PlatformTesting.h"
 #include "U_TavenicRings.h"
 
@@ -84,13 +85,6 @@ double BaselinePrint(const QByteArray& pdf) {
     cupsFreeDests(dest ? 1 : 0, dest);
     httpClose(http);
     return ms;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty()      ? 0
-           : v.size() % 2 ? v[v.size() / 2]
-                          : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 } // namespace

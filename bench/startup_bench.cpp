@@ -1,6 +1,7 @@
 // Start-up of the program against a bare Qt Widgets window with the same four controls:
 // interleaved runs under one private Xvfb, medians of exec to first paint and of RSS, as ratios.
 #include "FirstPaintProbe.h"
+#include "Median.h"
 #include "PrivateXServer.h"
 #include "Spawn.h"
 
@@ -83,12 +84,6 @@ std::vector<std::string> Environment(const std::string& display, const fs::path&
     env.push_back("XDG_DATA_DIRS=" + (scratch / "share").string() + ":" +
                   (dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share"));
     return env;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 struct Series {
