@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -63,8 +64,13 @@ TEST_F(MainWindowInput, ReturnAndKeypadEnterClickTheFocusedButtonAsSpaceDoes) {
     }
     // Enter in the instructions is a line break, not a click.
     const int solvesBefore = solves, printsBefore = prints;
+    const std::string textBefore = Form1->Memo1->Text();
     QTest::keyClick(FocusedOn(Form1->Memo1), Qt::Key_Return);
     EXPECT_EQ(solves + prints, solvesBefore + printsBefore);
+    const std::string textAfter = Form1->Memo1->Text();
+    EXPECT_EQ(std::count(textAfter.begin(), textAfter.end(), '\n'),
+              std::count(textBefore.begin(), textBefore.end(), '\n') + 1)
+        << "Return in the instructions made no line break";
 }
 
 TEST_F(MainWindowInput, CtrlPPrintsFromEveryControlAndCtrlQCloses) {
