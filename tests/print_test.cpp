@@ -8,11 +8,13 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -21,7 +23,10 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cctype>
 #include <cstdlib>
+#include <map>
+#include <unistd.h>
 
 using namespace PlatformTesting;
 
@@ -310,7 +315,7 @@ TEST_F(Printing, FailuresRestoreTheWindowAndReachTheErrorBox) {
          "There is no default printer currently selected"},
         {"queue rejects jobs", PrintServerSocket(), "rejecting", "not accepting"},
         {"no print server", PrintServerDir() + "/no-such-server.sock", "worksheets",
-         "The print server cannot be reached"},
+         "There is no print server at " + PrintServerDir() + "/no-such-server.sock."},
     };
     for (const Case& c : cases) {
         UsePrintServer(c.server, c.printer);
@@ -364,43 +369,93 @@ TEST_F(Printing, TheInstructionsPrintWholeInTheirDesignedLines) {
     EXPECT_EQ(printed, designed);
 }
 
+// The resident memory of this process, in bytes.
+long ResidentBytes() {
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    return QString::fromLatin1(statm.readAll()).section(' ', 1, 1).toLong() * sysconf(_SC_PAGESIZE);
+}
+
+// Waits until the jobs created after newest all have an ended state, and returns them.
+std::map<int, ipp_jstate_t> EndedJobsAfter(int newest, int ms = 30000) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const auto jobs = JobsAfter(newest);
+        const bool ended = std::all_of(jobs.begin(), jobs.end(), [](const auto& job) {
+            return job.second >= IPP_JSTATE_CANCELED;
+        });
+        if (ended || clock.elapsed() > ms) return jobs;
+        QTest::qWait(50);
+    }
+}
+
 // Servers that fail in the ways the outside world's do. Each print ends in the error box within
-// the time limit and a little margin, with the true message, the window restored first and no
-// job left behind in the queue; the window keeps being served meanwhile.
+// the time limit and a little margin, with the true message, the window restored first, the
+// pointer given back and memory bounded; a job that was created ends cancelled, and nothing
+// comes out of the printer. The window keeps being served meanwhile.
+enum class Jobs {
+    None,      // no request reaches the print server's queue
+    Cancelled, // a job is created and must end cancelled
+    Ended,     // a job is created with its whole page, and ends printed or cancelled
+};
 struct FailingServer {
     const char* mode;
     const char* message; // a part of what the error box must say
+    const char* printer = "worksheets";
+    const char* clientSettings = nullptr; // client.conf for the print system
+    Jobs jobs = Jobs::None;
 };
 
 void PrintTo(const FailingServer& server, std::ostream* out) { *out << server.mode; }
 
-class FailingServers : public Printing, public ::testing::WithParamInterface<FailingServer> {};
+class FailingServers : public Printing, public ::testing::WithParamInterface<FailingServer> {
+protected:
+    void TearDown() override {
+        QFile::remove(ClientConf());
+        Printing::TearDown();
+    }
+    static QString ClientConf() { return ClientSettings() + "/client.conf"; }
+};
 
 TEST_P(FailingServers, EndInTheErrorBoxInTimeAndLeaveNoJob) {
     const FailingServer& c = GetParam();
     ASSERT_EQ(UnfinishedJobs(), "");
+    const int newest = NewestJob();
+    if (c.clientSettings) {
+        QFile conf(ClientConf());
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write(c.clientSettings);
+    }
     MisbehavingServer server(c.mode);
-    UsePrintServer(MisbehavingServer::Address(), "worksheets");
+    UsePrintServer(MisbehavingServer::Address(), c.printer);
+    const long residentBefore = ResidentBytes();
     QElapsedTimer clock;
     qint64 boxAfterMs = -1;
+    long residentAtBox = 0;
     QString shown;
     ModalAnswerer answerer([&](QWidget* d) {
         boxAfterMs = clock.elapsed();
+        residentAtBox = ResidentBytes();
         auto* box = qobject_cast<QMessageBox*>(d);
         shown = box ? box->text() : QString();
         EXPECT_TRUE(Form1->Solvebtn->Visible());
         EXPECT_TRUE(Form1->PrintBtn->Visible());
         EXPECT_EQ(Form1->Memo1->Color(), clYellow);
         EXPECT_EQ(Labels(), "ABCDEFGHI");
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the pointer still shows busy";
         d->close();
     });
     // The event loop keeps running while the print waits: no long gap between timer ticks.
     qint64 lastTickMs = 0, longestGapMs = 0;
+    bool busyPointer = false;
     QTimer ticks;
     QObject::connect(&ticks, &QTimer::timeout, [&] {
         if (boxAfterMs >= 0) return;
         longestGapMs = std::max(longestGapMs, clock.elapsed() - lastTickMs);
         lastTickMs = clock.elapsed();
+        const QCursor* pointer = QGuiApplication::overrideCursor();
+        busyPointer |= pointer && pointer->shape() == Qt::WaitCursor;
     });
     ticks.start(20);
     clock.start();
@@ -408,27 +463,87 @@ TEST_P(FailingServers, EndInTheErrorBoxInTimeAndLeaveNoJob) {
     EXPECT_EQ(answerer.count, 1);
     EXPECT_GE(boxAfterMs, 0);
     EXPECT_LT(boxAfterMs, 10500);
-    EXPECT_LT(longestGapMs, 1500) << "the window stopped responding for a while";
+    EXPECT_LT(longestGapMs, 1000) << "the window stopped responding for a while";
+    EXPECT_TRUE(busyPointer || boxAfterMs < 100) << "the pointer did not show that the print waits";
     EXPECT_TRUE(shown.contains(c.message)) << shown.toStdString();
     EXPECT_FALSE(shown.contains("There is no default printer")) << shown.toStdString();
-    EXPECT_EQ(UnfinishedJobs(), "");
+    EXPECT_LT(residentAtBox - residentBefore, 32l << 20) << "memory grew while the print waited";
+    const auto jobs = EndedJobsAfter(newest);
+    EXPECT_EQ(jobs.empty(), c.jobs == Jobs::None) << jobs.size() << " jobs";
+    for (const auto& [id, state] : jobs) {
+        if (c.jobs == Jobs::Cancelled) {
+            EXPECT_EQ(state, IPP_JSTATE_CANCELED) << "job " << id;
+        } else {
+            EXPECT_GE(state, IPP_JSTATE_CANCELED) << "job " << id;
+        }
+    }
+    if (c.jobs != Jobs::Ended) {
+        EXPECT_FALSE(QFile::exists(JobFile())) << "a page came out";
+    }
     ExpectNormalLook("ABCDEFGHI");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outside, FailingServers,
-    ::testing::Values(FailingServer{"no-accept", "did not answer in time"},
-                      FailingServer{"silent", "did not answer in time"},
-                      FailingServer{"trickle", "did not answer in time"},
-                      FailingServer{"close", "connection to the print server was lost"},
-                      FailingServer{"garbage", "answer could not be understood"},
-                      FailingServer{"drop-in-job", "connection to the print server was lost"},
-                      FailingServer{"trickle-job", "did not answer in time"}),
+    ::testing::Values(
+        FailingServer{"no-accept", "did not answer in time"},
+        FailingServer{"silent", "did not answer in time"},
+        FailingServer{"trickle", "did not answer in time"},
+        FailingServer{"close", "connection to the print server was lost"},
+        FailingServer{"garbage", "answer could not be understood"},
+        FailingServer{"drop-in-job", "connection to the print server was lost", "worksheets",
+                      nullptr, Jobs::Cancelled},
+        FailingServer{"trickle-job", "did not answer in time", "worksheets", nullptr, Jobs::Ended},
+        FailingServer{"stall-job", "did not answer in time", "worksheets", nullptr,
+                      Jobs::Cancelled},
+        FailingServer{"password", "asks for a password"},
+        FailingServer{"password", "asks for a password", nullptr},
+        FailingServer{"forbidden", "refused the request: Forbidden (HTTP 403)"},
+        FailingServer{"forbidden", "refused the request: Forbidden (HTTP 403)", nullptr},
+        FailingServer{"upgrade", "accepts only encrypted connections"},
+        FailingServer{"upgrade", "accepts only encrypted connections", nullptr},
+        FailingServer{"upgrade-job", "accepts only encrypted connections"},
+        FailingServer{"endless", "far longer than any print needs"},
+        FailingServer{"silent", "did not answer in time", "worksheets", "Encryption Required\n"}),
     [](const ::testing::TestParamInfo<FailingServer>& param) {
         std::string name = param.param.mode;
+        if (!param.param.printer) name += "_without_printer";
+        if (param.param.clientSettings) name += "_encrypted";
         std::replace(name.begin(), name.end(), '-', '_');
         return name;
     });
+
+// Servers that are merely slow or far: every page prints, and no error box opens.
+class HonestServers : public Printing, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HonestServers, PrintEveryPage) {
+    const int newest = NewestJob();
+    MisbehavingServer server(GetParam());
+    UsePrintServer(MisbehavingServer::Address(), "worksheets");
+    int boxes = 0;
+    QString shown;
+    ModalAnswerer errorBox([&](QWidget* d) {
+        ++boxes;
+        if (auto* box = qobject_cast<QMessageBox*>(d)) shown = box->text();
+        d->close();
+    });
+    constexpr int kPrints = 10;
+    for (int i = 0; i < kPrints; ++i) Print();
+    EXPECT_EQ(boxes, 0) << shown.toStdString();
+    const auto jobs = EndedJobsAfter(newest, 60000);
+    EXPECT_EQ(jobs.size(), size_t(kPrints));
+    for (const auto& [id, state] : jobs) EXPECT_EQ(state, IPP_JSTATE_COMPLETED) << "job " << id;
+}
+
+INSTANTIATE_TEST_SUITE_P(NearFarOrBusy, HonestServers,
+                         ::testing::Values("pause:0", "pause:150", "pause-tcp:90",
+                                           "pause-once:3000"),
+                         [](const ::testing::TestParamInfo<const char*>& param) {
+                             std::string name = param.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 TEST_F(Printing, ASlowServerInsideTheLimitPrintsWhileTheWindowKeepsPainting) {
     MisbehavingServer server("slow");

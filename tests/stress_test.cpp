@@ -3,7 +3,6 @@
 #include "ModalAnswerer.h"
 #include "PrintServer.h"
 
-
 using namespace PlatformTesting;
 using Repeated = AppFixture;
 
@@ -16,6 +15,7 @@ TEST_F(Repeated, HundredSolvesCancelledAtOnce) {
 
 TEST_F(Repeated, TwentyPrints) {
     UsePrintServer(PrintServerSocket(), "worksheets");
+    const int newest = NewestJob();
     int errors = 0;
     ModalAnswerer errorBox([&](QWidget* d) {
         ++errors;
@@ -25,4 +25,5 @@ TEST_F(Repeated, TwentyPrints) {
     EXPECT_EQ(errors, 0);
     EXPECT_EQ(Labels(), "ABCDEFGHI");
     EXPECT_TRUE(Form1->PrintBtn->Visible());
+    EXPECT_EQ(JobsAfter(newest).size(), 20u) << "not every print made a job";
 }

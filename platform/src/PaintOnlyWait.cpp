@@ -4,7 +4,15 @@
 #include "PaintOnlyWait.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QDeadlineTimer>
 #include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cstdint>
+#include <unistd.h>
 
 namespace {
 
@@ -40,15 +48,33 @@ bool IsUserInput(QEvent::Type type) {
 
 PaintOnlyWait::PaintOnlyWait() {
     QCoreApplication::instance()->installEventFilter(this);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     ++active_;
 }
 
 PaintOnlyWait::~PaintOnlyWait() {
-    Pump();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QGuiApplication::restoreOverrideCursor();
     QCoreApplication::instance()->removeEventFilter(this);
     --active_;
 }
 
-void PaintOnlyWait::Pump() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+bool PaintOnlyWait::Until(int wakeFd, const QDeadlineTimer& deadline,
+                          const std::function<bool()>& done) {
+    if (done()) return true;
+    QEventLoop loop;
+    QSocketNotifier wake(wakeFd, QSocketNotifier::Read);
+    QObject::connect(&wake, &QSocketNotifier::activated, &loop, [&] {
+        uint64_t count;
+        [[maybe_unused]] const ssize_t got = read(wakeFd, &count, sizeof count);
+        if (done()) loop.quit();
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(std::chrono::milliseconds(deadline.remainingTime()));
+    if (!deadline.hasExpired()) loop.exec();
+    return done();
+}
 
 bool PaintOnlyWait::eventFilter(QObject*, QEvent* event) { return IsUserInput(event->type()); }

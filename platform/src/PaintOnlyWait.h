@@ -2,12 +2,15 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
+class QDeadlineTimer;
 class QEvent;
 
-// While one lives, Pump() lets the program's windows repaint and answer the window manager;
-// clicks, keys and other user input that arrive meanwhile are dropped, never replayed later.
-// Destroying it drops whatever input is still pending.
+// While one lives, the program's windows repaint and answer the window manager; clicks, keys
+// and other user input that arrive meanwhile are dropped, never replayed later, and the pointer
+// shows that the program is busy. Destroying it drops whatever input is still pending and
+// gives the pointer back.
 class PaintOnlyWait final : public QObject {
 public:
     PaintOnlyWait();
@@ -15,7 +18,9 @@ public:
     PaintOnlyWait(const PaintOnlyWait&) = delete;
     PaintOnlyWait& operator=(const PaintOnlyWait&) = delete;
 
-    void Pump();
+    // Serves the windows until done() holds or the deadline passes, asking done() again
+    // whenever wakeFd (an eventfd) becomes readable; returns done().
+    bool Until(int wakeFd, const QDeadlineTimer& deadline, const std::function<bool()>& done);
 
     // Whether a wait is under way: input that reaches a handler by another road than an event
     // (an assistive technology's action) is refused meanwhile too.

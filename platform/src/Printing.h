@@ -16,7 +16,3 @@ void PrintWindow(QWidget& window, const std::string& title);
 // The page that PrintWindow would send, on A4 paper without margins, rendered from the window
 // as it looks now; nothing is sent.
 QByteArray RenderPageOnA4(QWidget& window, const std::string& title);
-
-// The shared library the print system is reached through, loaded at the next print; an empty
-// name means libcups.
-void SetPrintLibraryName(const std::string& name);

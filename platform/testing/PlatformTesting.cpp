@@ -7,6 +7,7 @@
 #include "DisplayChoice.h"
 #include "DisplayProbes.h"
 #include "MetricsSource.h"
+#include "CupsLibrary.h"
 #include "Printing.h"
 #include "QtConvert.h"
 

@@ -12,24 +12,45 @@ Modes:
   drop-in-job   passes everything on until the page starts to arrive, then drops the connection
   trickle-job   passes everything on, but once the page arrives answers one byte at a time
   slow          passes everything on, each answer late but well inside the time limit
+  pause:MS      passes everything on unchanged, pausing a random time up to MS milliseconds
+                before each piece, in both directions: a busy server
+  pause-tcp:MS  the same with a pause of exactly MS before each piece, on loopback TCP: a
+                distant server
+  pause-once:MS passes everything on, pausing MS once on each connection, as the page arrives
+  stall-job     passes everything on until the page starts to arrive, then holds it: the job
+                waits for its page for as long as the connection lasts
+  password      answers every request with 401, asking for a password
+  forbidden     answers every request with 403
+  upgrade       answers every request with 426, asking for encryption
+  upgrade-job   answers as a print server with one printer would, until the job is created:
+                that request and every one after it get 426
+  endless       answers every request with a valid answer that never ends
   no-accept     listens on loopback TCP with a full backlog, so connections never complete;
                 SOCKET is then a file that receives the server's address (127.0.0.1:PORT)
+
+A mode that listens on TCP writes its address to SOCKET the same way.
 
 It ends by itself after a while; the tests stop it sooner by its process id.
 """
 import os
+import random
 import socket
 import socketserver
+import struct
 import sys
 import threading
 import time
 
-LIFETIME_S = 60
+LIFETIME_S = 120
 TRICKLE_GAP_S = 3.0
 SLOW_DELAY_S = 0.4
 PAGE_MARK = b"%PDF-"
 
 socket_path, mode, upstream_path = sys.argv[1], sys.argv[2], sys.argv[3]
+mode, _, argument = mode.partition(":")
+pause_ms = int(argument) if argument else 0
+TCP_MODES = ("no-accept", "pause-tcp")
+SELF_ANSWERING = ("password", "forbidden", "upgrade", "upgrade-job", "endless")
 
 
 def pump(source, sink, on_data):
@@ -58,9 +79,91 @@ def trickle(sink, data):
         sink.sendall(data[i:i + 1])
 
 
+def read_request(client, pending):
+    """One HTTP request: its header and its body (by Content-Length), or None at the end."""
+    while b"\r\n\r\n" not in pending[0]:
+        data = client.recv(65536)
+        if not data:
+            return None
+        pending[0] += data
+    header, _, rest = pending[0].partition(b"\r\n\r\n")
+    length = 0
+    for line in header.split(b"\r\n")[1:]:
+        name, _, value = line.partition(b":")
+        if name.strip().lower() == b"content-length":
+            length = int(value.strip())
+    while len(rest) < length:
+        data = client.recv(65536)
+        if not data:
+            return None
+        rest += data
+    pending[0] = rest[length:]
+    return header, rest[:length]
+
+
+def ipp_attribute(tag, name, value):
+    return (bytes([tag]) + struct.pack(">H", len(name)) + name + struct.pack(">H", len(value)) +
+            value)
+
+
+def ipp_answer_start(request_body, status=0):
+    request_id = struct.unpack(">I", request_body[4:8])[0] if len(request_body) >= 8 else 1
+    return (struct.pack(">BBHI", 2, 0, status, request_id) + b"\x01" +
+            ipp_attribute(0x47, b"attributes-charset", b"utf-8") +
+            ipp_attribute(0x48, b"attributes-natural-language", b"en"))
+
+
+def http_answer(status, body=b"", fields=b""):
+    return (b"HTTP/1.1 %s\r\nContent-Type: application/ipp\r\n%sContent-Length: %d\r\n\r\n%s" %
+            (status, fields, len(body), body))
+
+
+CREATE_JOB = 0x0005
+job_refused = threading.Event()
+
+
+def answer_itself(client):
+    pending = [b""]
+    while True:
+        request = read_request(client, pending)
+        if request is None:
+            return
+        header, body = request
+        operation = struct.unpack(">H", body[2:4])[0] if len(body) >= 4 else 0
+        if mode == "password":
+            client.sendall(http_answer(b"401 Unauthorized", fields=b'WWW-Authenticate: Basic realm="CUPS"\r\n'))
+        elif mode == "forbidden":
+            client.sendall(http_answer(b"403 Forbidden"))
+        elif mode == "upgrade" or (mode == "upgrade-job" and
+                                   (operation == CREATE_JOB or job_refused.is_set())):
+            job_refused.set()
+            client.sendall(http_answer(b"426 Upgrade Required",
+                                       fields=b"Upgrade: TLS/1.2,TLS/1.1,TLS/1.0\r\n"))
+        elif mode == "upgrade-job":
+            printer = (b"\x04" + ipp_attribute(0x45, b"printer-uri-supported",
+                                               b"ipp://localhost/printers/worksheets") +
+                       ipp_attribute(0x44, b"media-default", b"iso_a4_210x297mm") +
+                       ipp_attribute(0x42, b"printer-name", b"worksheets"))
+            client.sendall(http_answer(b"200 OK", ipp_answer_start(body) + printer + b"\x03"))
+        elif mode == "endless":
+            client.sendall(b"HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n"
+                           b"Transfer-Encoding: chunked\r\n\r\n")
+            chunk = lambda data: b"%x\r\n%s\r\n" % (len(data), data)
+            client.sendall(chunk(ipp_answer_start(body) + b"\x04"))
+            value = ipp_attribute(0x41, b"printer-info", b"x" * 1000)
+            while True:
+                client.sendall(chunk(value * 64))
+
+
 class Connection(socketserver.BaseRequestHandler):
     def handle(self):
         client = self.request
+        if mode in SELF_ANSWERING:
+            try:
+                answer_itself(client)
+            except OSError:
+                pass
+            return
         if mode == "close":
             return
         if mode == "silent":
@@ -76,19 +179,35 @@ class Connection(socketserver.BaseRequestHandler):
             return
         upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         upstream.connect(upstream_path)
-        state = {"page": False, "answer_due": False}
+        state = {"page": False, "answer_due": False, "paused": False}
+
+        def pause():
+            if mode == "pause":
+                time.sleep(random.uniform(0, pause_ms) / 1000)
+            elif mode == "pause-tcp":
+                time.sleep(pause_ms / 1000)
 
         def from_client(data):
+            pause()
             if PAGE_MARK in data:
                 state["page"] = True
                 if mode == "drop-in-job":
                     # Part of the page reaches the server, then the connection is gone.
                     upstream.sendall(data[: data.index(PAGE_MARK) + 64])
                     return None
+                if mode == "stall-job":
+                    upstream.sendall(data[: data.index(PAGE_MARK)])
+                    while client.recv(65536):
+                        pass
+                    return None
+                if mode == "pause-once" and not state["paused"]:
+                    state["paused"] = True
+                    time.sleep(pause_ms / 1000)
             state["answer_due"] = True
             return data
 
         def from_server(data):
+            pause()
             if mode == "trickle" or (mode == "trickle-job" and state["page"]):
                 trickle(client, data)
                 return b""
@@ -108,6 +227,18 @@ class Server(socketserver.ThreadingMixIn, socketserver.UnixStreamServer):
     daemon_threads = True
 
 
+class TcpServer(socketserver.ThreadingMixIn, socketserver.TCPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def announce(address):
+    """Writes the address a TCP mode listens on where the tests look for the socket."""
+    with open(socket_path + ".part", "w") as f:
+        f.write(address)
+    os.rename(socket_path + ".part", socket_path)
+
+
 def never_accept():
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.bind(("127.0.0.1", 0))
@@ -120,9 +251,7 @@ def never_accept():
         filler.connect_ex(listener.getsockname())
         fillers.append(filler)
     time.sleep(0.2)
-    with open(socket_path + ".part", "w") as f:
-        f.write("127.0.0.1:%d" % listener.getsockname()[1])
-    os.rename(socket_path + ".part", socket_path)
+    announce("127.0.0.1:%d" % listener.getsockname()[1])
     time.sleep(LIFETIME_S)
     os.unlink(socket_path)
     os._exit(0)
@@ -132,7 +261,11 @@ if os.path.exists(socket_path):
     os.unlink(socket_path)
 if mode == "no-accept":
     never_accept()
-server = Server(socket_path, Connection)
+if mode in TCP_MODES:
+    server = TcpServer(("127.0.0.1", 0), Connection)
+    announce("127.0.0.1:%d" % server.server_address[1])
+else:
+    server = Server(socket_path, Connection)
 threading.Timer(LIFETIME_S, server.shutdown).start()
 server.serve_forever()
 os.unlink(socket_path)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdlib>
 #include <cups/cups.h>
+#include <map>
 
 // The fixture's folder: its socket, its queues' output, its logs.
 inline QString PrintServerDir() { return PRINT_SERVER_DIR; }
@@ -35,3 +36,30 @@ inline void UsePrintServer(const QString& socket, const char* printer) {
 }
 
 inline QString PrintServerSocket() { return PrintServerDir() + "/cups.sock"; }
+
+// Every job the private print server keeps, by id, with its state (IPP_JSTATE_COMPLETED,
+// IPP_JSTATE_CANCELED ...); asked of the server itself, whatever CUPS_SERVER names.
+inline std::map<int, ipp_jstate_t> JobStates() {
+    std::map<int, ipp_jstate_t> states;
+    http_t* http = httpConnect2(PrintServerSocket().toLocal8Bit().constData(), 631, nullptr,
+                                AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1, 5000, nullptr);
+    if (!http) return states;
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(http, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    for (int i = 0; i < count; ++i) states[jobs[i].id] = jobs[i].state;
+    cupsFreeJobs(count, jobs);
+    httpClose(http);
+    return states;
+}
+
+// The jobs created after the job newest, and their states.
+inline std::map<int, ipp_jstate_t> JobsAfter(int newest) {
+    auto states = JobStates();
+    states.erase(states.begin(), states.upper_bound(newest));
+    return states;
+}
+
+inline int NewestJob() {
+    const auto states = JobStates();
+    return states.empty() ? 0 : states.rbegin()->first;
+}

@@ -1,0 +1,229 @@
+// libcups's own reading of an answer keeps all of it in memory, however long, and gives up on
+// a server that pauses longer than the connection's wait interval in the middle of one: the
+// answers are read here instead, through a reader that counts what it holds.
+#include "PrintConnection.h"
+
+#include "Forms.h"
+#include "Watchdog.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// The most of one answer a print holds; the largest a print asks for is a few kB.
+constexpr size_t kAnswerLimit = 1 << 20;
+// How often libcups asks, while it waits, whether to go on: only a give-up ends a wait.
+constexpr double kWaitCheckSeconds = 0.5;
+// The page goes out in pieces of this size.
+constexpr size_t kWriteChunk = 16384;
+
+const char* const kConnectionLost = "The connection to the print server was lost.";
+const char* const kNotUnderstood = "The print server's answer could not be understood.";
+const char* const kTooLong = "The print server's answer was far longer than any print needs.";
+const char* const kPassword =
+    "The print server asks for a password, which this program cannot give.";
+const char* const kEncryption =
+    "The print server accepts only encrypted connections, and encryption could not be set up.";
+
+int KeepWaiting(http_t*, void* watchdog) {
+    return static_cast<const Watchdog*>(watchdog)->GivenUp() ? 0 : 1;
+}
+
+// Why connecting to the first address fails right now: libcups reports only a stale error.
+int ConnectError(const Cups& cups, http_addrlist_t* addresses) {
+    const int fd =
+        socket(addresses->addr.addr.sa_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return errno;
+    int error = 0;
+    if (connect(fd, &addresses->addr.addr, socklen_t(cups.httpAddrLength(&addresses->addr))) != 0) {
+        error = errno;
+        if (error == EINPROGRESS) {
+            pollfd wait{fd, POLLOUT, 0};
+            socklen_t size = sizeof(error);
+            error =
+                poll(&wait, 1, 200) == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0
+                    ? error
+                    : ETIMEDOUT;
+        }
+    }
+    close(fd);
+    return error;
+}
+
+std::string Unreachable(const std::string& where, int error) {
+    if (where.starts_with('/') && error == ENOENT)
+        return "There is no print server at " + where + ".";
+    if (error == ECONNREFUSED) return "The print server at " + where + " refused the connection.";
+    if (error == ETIMEDOUT || error == 0) return kPrintTimedOut;
+    return "The print server at " + where + " cannot be reached: " + std::strerror(error) + ".";
+}
+
+// Feeds libcups's IPP parser from the connection, counting what it takes.
+struct BoundedReader {
+    const Cups& cups;
+    http_t* http;
+    size_t left = kAnswerLimit;
+    bool tooLong = false;
+    bool cut = false;  // the body ended inside the message
+    bool lost = false; // the connection ended or failed
+
+    static ssize_t Read(void* context, ipp_uchar_t* buffer, size_t length) {
+        auto& self = *static_cast<BoundedReader*>(context);
+        if (length > self.left) {
+            self.tooLong = true;
+            return -1;
+        }
+        size_t got = 0;
+        while (got < length) {
+            if (self.cups.httpGetState(self.http) == HTTP_STATE_WAITING) {
+                self.cut = true;
+                break;
+            }
+            const ssize_t n =
+                self.cups.httpRead2(self.http, reinterpret_cast<char*>(buffer) + got, length - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                self.lost = true;
+                break;
+            }
+            got += size_t(n);
+        }
+        self.left -= got;
+        return got == 0 && length > 0 ? -1 : ssize_t(got);
+    }
+};
+
+} // namespace
+
+const char* const kPrintTimedOut = "The print server did not answer in time.";
+
+PrintConnection::PrintConnection(const Cups& cups, Watchdog& watchdog, int connectMs)
+    : cups_(cups), watchdog_(watchdog), connectMs_(connectMs) {
+    const std::string host = cups.cupsServer();
+    const int port = cups.ippPort();
+    where_ = host.starts_with('/') ? host : host + ":" + std::to_string(port);
+    http_addrlist_t* addresses =
+        cups.httpAddrGetList(host.c_str(), AF_UNSPEC, std::to_string(port).c_str());
+    if (!addresses)
+        throw Exception("The print server's name \"" + host + "\" could not be looked up.");
+    // Unencrypted first, so that a TLS handshake happens on a socket the watchdog holds.
+    http_ = cups.httpConnect2(host.c_str(), port, addresses, AF_UNSPEC,
+                              HTTP_ENCRYPTION_IF_REQUESTED, 1, connectMs, nullptr);
+    const int error = http_ ? 0 : ConnectError(cups, addresses);
+    cups.httpAddrFreeList(addresses);
+    if (!http_) throw Exception(Unreachable(where_, error));
+    try {
+        cups.httpSetTimeout(http_, kWaitCheckSeconds, &KeepWaiting, &watchdog_);
+        WatchSocket();
+        const http_encryption_t encryption = cups.cupsEncryption();
+        if (encryption == HTTP_ENCRYPTION_REQUIRED || encryption == HTTP_ENCRYPTION_ALWAYS) {
+            const bool secured = cups.httpEncryption(http_, encryption) == 0;
+            WatchSocket();
+            if (watchdog_.GivenUp()) ThrowTransportFailure();
+            if (!secured)
+                throw Exception("The print system's settings ask for encryption, which could not "
+                                "be set up with the print server at " +
+                                where_ + ": " + cups.cupsLastErrorString());
+        }
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+PrintConnection::~PrintConnection() { Close(); }
+
+void PrintConnection::Close() {
+    cups_.httpClose(http_);
+    http_ = nullptr;
+    // The duplicate goes too, so that the server sees the connection end now.
+    watchdog_.Watch(-1);
+}
+
+Ipp PrintConnection::Request(ipp_op_t operation, const std::string& printerUri) const {
+    Ipp request(cups_.ippNewRequest(operation), IppDelete{cups_.ippDelete});
+    // The target comes right after the character set and language.
+    if (!printerUri.empty())
+        cups_.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                           printerUri.c_str());
+    cups_.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name",
+                       nullptr, cups_.cupsUser());
+    return request;
+}
+
+Ipp PrintConnection::Exchange(const Ipp& request, const char* resource, std::string_view body) {
+    // A refusal that credentials found without a prompt, or encryption, can answer is tried
+    // once more, as libcups itself would.
+    for (int attempt = 0;; ++attempt) {
+        http_status_t status = cups_.cupsSendRequest(http_, request.get(), resource,
+                                                     cups_.ippLength(request.get()) + body.size());
+        WatchSocket();
+        for (size_t at = 0; status == HTTP_STATUS_CONTINUE && at < body.size(); at += kWriteChunk)
+            status = cups_.cupsWriteRequestData(http_, body.data() + at,
+                                                std::min(kWriteChunk, body.size() - at));
+        if (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_OK) do
+                status = cups_.httpUpdate(http_);
+            while (status == HTTP_STATUS_CONTINUE);
+        if (watchdog_.GivenUp() || status == HTTP_STATUS_ERROR) ThrowTransportFailure();
+        if (status == HTTP_STATUS_OK) break;
+        const bool again = attempt == 0 && [&] {
+            if (status == HTTP_STATUS_UNAUTHORIZED)
+                return cups_.cupsDoAuthentication(http_, "POST", resource) == 0 &&
+                       cups_.httpReconnect2(http_, connectMs_, nullptr) == 0;
+            if (status == HTTP_STATUS_UPGRADE_REQUIRED)
+                return cups_.httpReconnect2(http_, connectMs_, nullptr) == 0 &&
+                       cups_.httpEncryption(http_, HTTP_ENCRYPTION_REQUIRED) == 0;
+            return false;
+        }();
+        WatchSocket();
+        if (!again) ThrowHttpRefusal(status);
+    }
+    Ipp answer(cups_.ippNew(), IppDelete{cups_.ippDelete});
+    BoundedReader reader{cups_, http_};
+    ipp_state_t state;
+    do state = cups_.ippReadIO(&reader, &BoundedReader::Read, 1, nullptr, answer.get());
+    while (state != IPP_STATE_DATA && state != IPP_STATE_ERROR);
+    if (state == IPP_STATE_ERROR) {
+        if (reader.tooLong) throw Exception(kTooLong);
+        if (reader.lost || watchdog_.GivenUp()) ThrowTransportFailure();
+        throw Exception(kNotUnderstood);
+    }
+    return answer;
+}
+
+std::string PrintConnection::Refusal(const Ipp& answer) const {
+    const ipp_status_t status = cups_.ippGetStatusCode(answer.get());
+    if (status <= IPP_STATUS_OK_EVENTS_COMPLETE) return {};
+    ipp_attribute_t* message = cups_.ippFindAttribute(answer.get(), "status-message", IPP_TAG_TEXT);
+    const char* text = message ? cups_.ippGetString(message, 0, nullptr) : nullptr;
+    return text && *text ? text : cups_.ippErrorString(status);
+}
+
+void PrintConnection::ThrowTransportFailure() const {
+    if (watchdog_.GivenUp()) throw Exception(kPrintTimedOut);
+    const int error = cups_.httpError(http_);
+    const bool lost = error == 0 || error == EPIPE || error == ECONNRESET || error == ENOTCONN ||
+                      error == ECONNABORTED;
+    throw Exception(lost ? kConnectionLost : kNotUnderstood);
+}
+
+void PrintConnection::ThrowHttpRefusal(http_status_t status) const {
+    if (status == HTTP_STATUS_UNAUTHORIZED || status == HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED)
+        throw Exception(kPassword);
+    // libcups answers a failed reconnection or upgrade to encryption in the server's name.
+    const bool ours = status == HTTP_STATUS_SERVICE_UNAVAILABLE;
+    if (status == HTTP_STATUS_UPGRADE_REQUIRED ||
+        (ours && cups_.cupsLastError() == IPP_STATUS_ERROR_CUPS_PKI))
+        throw Exception(kEncryption);
+    if (ours && cups_.httpGetStatus(http_) == HTTP_STATUS_ERROR) ThrowTransportFailure();
+    throw Exception(
+        "The print server refused the request: " + std::string(cups_.httpStatus(status)) +
+        " (HTTP " + std::to_string(int(status)) + ").");
+}
+
+void PrintConnection::WatchSocket() { watchdog_.Watch(cups_.httpGetFd(http_)); }

@@ -1,0 +1,58 @@
+// One connection to the print server, and its requests, each answer held to a bounded size.
+#pragma once
+
+#include "CupsLibrary.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class Watchdog;
+
+// What a print says when the server has not finished its part in time.
+extern const char* const kPrintTimedOut;
+
+struct IppDelete {
+    decltype(&::ippDelete) remove;
+    void operator()(ipp_t* ipp) const {
+        if (ipp) remove(ipp);
+    }
+};
+using Ipp = std::unique_ptr<ipp_t, IppDelete>;
+
+// Every failure throws Exception with words that say what happened: the server could not be
+// found or reached, refused the request at the HTTP level (a password, encryption, access),
+// broke the connection, or sent an answer that is not one. libcups's waits are its own; the
+// watchdog is what ends them early.
+class PrintConnection {
+public:
+    // Looks the server up and connects, within connectMs for the connection itself (a name
+    // look-up has its own waits), with the encryption the print system's settings ask for.
+    PrintConnection(const Cups& cups, Watchdog& watchdog, int connectMs);
+    ~PrintConnection();
+    PrintConnection(const PrintConnection&) = delete;
+    PrintConnection& operator=(const PrintConnection&) = delete;
+
+    // A new request for operation on the printer at printerUri (none when empty), from this
+    // user, ready for more attributes.
+    Ipp Request(ipp_op_t operation, const std::string& printerUri = {}) const;
+
+    // Sends the request with body after it to resource, and returns the answer whatever its
+    // IPP status; a refusal at the HTTP level, or no usable answer, throws.
+    Ipp Exchange(const Ipp& request, const char* resource, std::string_view body = {});
+
+    // The IPP status message when the answer is a refusal, empty when it is a success.
+    std::string Refusal(const Ipp& answer) const;
+
+private:
+    [[noreturn]] void ThrowTransportFailure() const;
+    [[noreturn]] void ThrowHttpRefusal(http_status_t status) const;
+    void WatchSocket();
+    void Close();
+
+    const Cups& cups_;
+    Watchdog& watchdog_;
+    const int connectMs_;
+    std::string where_; // the server as the user's settings name it
+    http_t* http_ = nullptr;
+};

@@ -1,0 +1,64 @@
+// A signal handler may do next to nothing: it wakes the user-interface thread through a pipe,
+// and that thread ends the prints and then lets the signal take its ordinary course.
+#include "PrintTermination.h"
+
+#include "PrintConversation.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Long enough for a cancel on a fresh connection to a near server.
+constexpr auto kEndWait = std::chrono::milliseconds(3000);
+constexpr int kTerminating[] = {SIGTERM, SIGINT, SIGHUP};
+
+int wakePipe[2] = {-1, -1};
+volatile sig_atomic_t pendingSignal = 0;
+
+void TerminateAsBefore(int signal) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void OnTerminatingSignal(int signal) {
+    if (!PrintConversation::AnyUnderWay()) return TerminateAsBefore(signal);
+    pendingSignal = signal;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(wakePipe[1], &byte, 1);
+}
+
+void EndPrintsThenTerminate() {
+    char drained[16];
+    while (read(wakePipe[0], drained, sizeof drained) > 0) {
+    }
+    PrintConversation::EndAll(kEndWait);
+    TerminateAsBefore(pendingSignal);
+}
+
+} // namespace
+
+void EndPrintsBeforeTermination() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    std::atexit([] { PrintConversation::EndAll(kEndWait); });
+    if (pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* notifier =
+        new QSocketNotifier(wakePipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, &EndPrintsThenTerminate);
+    struct sigaction action = {};
+    action.sa_handler = &OnTerminatingSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : kTerminating) {
+        struct sigaction before = {};
+        // A signal the program was started to ignore (nohup) stays ignored.
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+            sigaction(signal, &action, nullptr);
+    }
+}

@@ -1,0 +1,33 @@
+// What lets the user-interface thread end a print conversation's waits from outside.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+
+// The conversation tells it which socket it is using; giving up shuts that socket down, so
+// that whatever libcups waits on there (a read, a write, a TLS handshake) ends at once, and
+// makes every later wait that libcups reports end too. It holds a duplicate of the socket, so
+// that shutting it down can never reach a descriptor that libcups has closed and the system
+// has handed to someone else.
+class Watchdog {
+public:
+    // Gives up by itself at the deadline, also when nobody calls GiveUp.
+    explicit Watchdog(std::chrono::steady_clock::time_point deadline);
+    ~Watchdog();
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    // Any thread.
+    void GiveUp();
+    bool GivenUp() const;
+
+    // The conversation's thread: the socket now in use, or -1 for none.
+    void Watch(int socket);
+
+private:
+    const std::chrono::steady_clock::time_point deadline_;
+    std::atomic<bool> givenUp_{false};
+    std::mutex mutex_;
+    int watched_ = -1; // our duplicate of the socket in use
+};
