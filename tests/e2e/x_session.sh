@@ -7,12 +7,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 track() { pids+=("$1"); }
 
 # start_x_server WIDTHxHEIGHT LOG: starts a bare Xvfb on a display it picks itself, and sets
-# x_display (":N").
+# x_display (":N") and x_server_pid.
 start_x_server() {
     local fd n
     exec {fd}<> <(:)
     Xvfb -displayfd "$fd" -screen 0 "$1x24" -nolisten tcp >"$2" 2>&1 &
-    track $!
+    x_server_pid=$!
+    track $x_server_pid
     read -r -t 10 n <&"$fd" || fail "Xvfb did not start"
     x_display=":$n"
 }

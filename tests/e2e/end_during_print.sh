@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# End to end on a real X server: the program is ended while its job waits for a page that the
+# print server never receives (a server that holds the page). Whether it is ended by SIGTERM,
+# SIGINT, SIGHUP or the loss of its display, the job ends cancelled, nothing is printed, and
+# the program ends as it was told to.
+# Usage: end_during_print.sh PROGRAM OUTPUT_DIR PRINT_SERVER_DIR
+set -euo pipefail
+program=$1
+out=$2
+server_dir=$3
+here=$(dirname "$0")
+mkdir -p "$out"
+. "$here/x_session.sh"
+
+real_socket="$server_dir/cups.sock"
+jobs_after() { python3 "$here/../print/job_states.py" "$real_socket" | awk -v after="$1" '$1 > after'; }
+newest_job() { python3 "$here/../print/job_states.py" "$real_socket" | awk 'BEGIN {n = 0} $1 > n {n = $1} END {print n}'; }
+
+stall_socket="$out/stall.sock"
+for ending in TERM INT HUP display; do
+    python3 "$here/../print/misbehaving_server.py" "$stall_socket" stall-job "$real_socket" \
+        >"$out/stall-server.log" 2>&1 &
+    track $!
+    for _ in $(seq 100); do [ -S "$stall_socket" ] && break; sleep 0.1; done
+    [ -S "$stall_socket" ] || fail "the stalling print server did not start"
+    start_x_session 1024x768 "$out"
+    newest=$(newest_job)
+    rm -f "$server_dir/out/worksheets.pdf"
+    # A shell starts background programs with SIGINT ignored; the program is meant to get it.
+    HOME="$out" CUPS_SERVER="$stall_socket" PRINTER=worksheets \
+        env --default-signal=INT "$program" >"$out/program-$ending.log" 2>&1 &
+    program_pid=$!
+    track $program_pid
+    window=$(find_main_window) || fail "$ending: no main window"
+    sleep 0.5
+    read -r cx cy < <(client_origin "$window")
+    xdotool mousemove $((cx + 376 + 20)) $((cy + 56 + 10)) click 1
+
+    state=
+    for _ in $(seq 100); do
+        state=$(jobs_after "$newest" | awk '{print $2}' | head -n1)
+        [ -n "$state" ] && break
+        sleep 0.05
+    done
+    [ "$state" = 3 ] || [ "$state" = 4 ] || fail "$ending: no job waits for its page (state '$state')"
+
+    if [ "$ending" = display ]; then kill "$x_server_pid"; else kill -s "$ending" "$program_pid"; fi
+    timeout 8 tail --pid="$program_pid" -f /dev/null || fail "$ending: the program did not end"
+    status=0
+    wait "$program_pid" || status=$?
+    case $ending in
+    display) [ "$status" -eq 1 ] || fail "display: the program ended with status $status, not 1" ;;
+    *) [ "$status" -eq $((128 + $(kill -l "$ending"))) ] ||
+        fail "$ending: the program ended with status $status, not by the signal" ;;
+    esac
+
+    states=$(jobs_after "$newest" | awk '{print $2}' | sort -u | tr '\n' ' ')
+    [ "$states" = "7 " ] || fail "$ending: the job's state is '$states', not canceled (7)"
+    [ ! -e "$server_dir/out/worksheets.pdf" ] || fail "$ending: a page was printed"
+    echo "$ending during a print: job $(jobs_after "$newest" | awk '{print $1}') cancelled"
+    cleanup
+    pids=()
+done
