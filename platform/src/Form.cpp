@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeySequence>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
@@ -35,6 +37,13 @@ public:
         intoScreen_ = !isVisible();
         Place();
     }
+    // The form's own color, painted under its controls. Not a palette: a new palette reaches
+    // every control, and the style then caches their pictures anew for each palette it sees.
+    void SetBackground(const QColor& color) {
+        background_ = color;
+        update();
+    }
+
     void Open() {
         if (!isVisible()) announcedFrame_ = frameRequest_.Answer().value_or(QMargins());
         Place(); // now that the controls are there to keep whole
@@ -47,6 +56,8 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent* e) override { QPainter(this).fillRect(e->rect(), background_); }
+
     bool event(QEvent* e) override {
         switch (e->type()) {
         case QEvent::Show:
@@ -98,6 +109,7 @@ private:
     // Asked for while the controls are built, read when the window opens.
     const FrameExtentsRequest frameRequest_;
     QMargins announcedFrame_;
+    QColor background_;
     QRect outer_;
     bool intoScreen_ = true;
     bool watchingScreen_ = false;
@@ -156,10 +168,7 @@ TPoint TForm::ClientToScreen(TPoint client) const {
 
 void TForm::SetColor(TColor color) {
     color_ = color;
-    QPalette palette = impl_->widget.palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    impl_->widget.setPalette(palette);
-    impl_->widget.setAutoFillBackground(true);
+    impl_->widget.SetBackground(ToQColor(color));
 }
 
 void TForm::SetFont(const TFont& font) { impl_->widget.setFont(ToQFont(font)); }
