@@ -3,6 +3,10 @@
 #include "ModalAnswerer.h"
 #include "PrintServer.h"
 
+#include <QFile>
+#include <cstdio>
+#include <unistd.h>
+
 using namespace PlatformTesting;
 using Repeated = AppFixture;
 
@@ -26,4 +30,36 @@ TEST_F(Repeated, TwentyPrints) {
     EXPECT_EQ(Labels(), "ABCDEFGHI");
     EXPECT_TRUE(Form1->PrintBtn->Visible());
     EXPECT_EQ(JobsAfter(newest).size(), 20u) << "not every print made a job";
+}
+
+// The resident memory of this process, in bytes.
+long ResidentBytes() {
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    return QString::fromLatin1(statm.readAll()).section(' ', 1, 1).toLong() * sysconf(_SC_PAGESIZE);
+}
+
+TEST_F(Repeated, FiveHundredPrintsKeepMemoryFlat) {
+    // A queue that keeps its jobs unprinted, so that the server's filters do not run 550 times.
+    UsePrintServer(PrintServerSocket(), "held");
+    struct Purge {
+        ~Purge() { PurgeJobs("held"); }
+    } purge;
+    int errors = 0;
+    ModalAnswerer errorBox([&](QWidget* d) {
+        ++errors;
+        d->close();
+    });
+    const auto print = [](int times) {
+        for (int i = 0; i < times; ++i)
+            QTest::mouseClick(WidgetOf(*Form1->PrintBtn), Qt::LeftButton);
+    };
+    print(50);
+    const long warm = ResidentBytes();
+    print(500);
+    const long grown = ResidentBytes() - warm;
+    std::printf("resident after 50 prints: %.1f MB; 500 more added %.1f kB\n", warm / 1e6,
+                grown / 1e3);
+    EXPECT_EQ(errors, 0);
+    EXPECT_LT(grown, 1l << 20);
 }

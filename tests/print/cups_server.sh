@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A private print server for the print tests: cupsd on a Unix socket in DIR, with a queue
-# "worksheets" whose file: device keeps each job as a PDF, and a queue "rejecting" that refuses
-# jobs. Neither is the server's default; the tests choose one with PRINTER.
+# "worksheets" whose file: device keeps each job as a PDF, a queue "rejecting" that refuses
+# jobs, and a queue "held" that takes jobs but never prints them. None is the server's default;
+# the tests choose one with PRINTER.
 # DIR holds the server's socket, so it must be short (a folder under /tmp): a Unix socket's
 # path has at most 107 bytes. It must need no percent-encoding in a URI either: lpadmin takes
 # only an encoded file: URI, and cupsd opens the encoded path as it is written.
@@ -39,6 +40,8 @@ chmod 0755 "$dir" "$dir/spool"
 cat >"$dir/etc/cupsd.conf" <<CONF
 Listen $socket
 LogLevel warn
+# The held queue keeps every job of a long run.
+MaxJobs 0
 PreserveJobFiles Yes
 Browsing No
 DefaultShared No
@@ -97,4 +100,6 @@ add_queue() {
 add_queue worksheets
 add_queue rejecting
 cupsreject rejecting || { stop; fail "cupsreject could not stop the queue rejecting taking jobs"; }
+add_queue held
+cupsdisable held || { stop; fail "cupsdisable could not stop the queue held printing"; }
 echo "print server on $CUPS_SERVER"

@@ -37,12 +37,18 @@ inline void UsePrintServer(const QString& socket, const char* printer) {
 
 inline QString PrintServerSocket() { return PrintServerDir() + "/cups.sock"; }
 
+// A connection to the private print server itself, whatever CUPS_SERVER names; null when it
+// does not answer.
+inline http_t* ConnectToPrintServer() {
+    return httpConnect2(PrintServerSocket().toLocal8Bit().constData(), 631, nullptr, AF_UNSPEC,
+                        HTTP_ENCRYPTION_IF_REQUESTED, 1, 5000, nullptr);
+}
+
 // Every job the private print server keeps, by id, with its state (IPP_JSTATE_COMPLETED,
-// IPP_JSTATE_CANCELED ...); asked of the server itself, whatever CUPS_SERVER names.
+// IPP_JSTATE_CANCELED ...).
 inline std::map<int, ipp_jstate_t> JobStates() {
     std::map<int, ipp_jstate_t> states;
-    http_t* http = httpConnect2(PrintServerSocket().toLocal8Bit().constData(), 631, nullptr,
-                                AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1, 5000, nullptr);
+    http_t* http = ConnectToPrintServer();
     if (!http) return states;
     cups_job_t* jobs = nullptr;
     const int count = cupsGetJobs2(http, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
@@ -50,6 +56,14 @@ inline std::map<int, ipp_jstate_t> JobStates() {
     cupsFreeJobs(count, jobs);
     httpClose(http);
     return states;
+}
+
+// Removes every job of a queue from the private print server.
+inline void PurgeJobs(const char* queue) {
+    http_t* http = ConnectToPrintServer();
+    if (!http) return;
+    cupsCancelJob2(http, queue, CUPS_JOBID_ALL, 1);
+    httpClose(http);
 }
 
 // The jobs created after the job newest, and their states.
