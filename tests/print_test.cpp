@@ -513,6 +513,44 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A name look-up cannot be interrupted: the print still ends within the limit, the window is
+// served all along, and the next print, to a server that answers, is untouched by the look-up
+// still under way. Run only among name servers that never answer (print/silent_name_servers.sh).
+TEST_F(Printing, ANameServerThatNeverAnswersEndsWithinTheLimitAndLeavesTheNextPrintAlone) {
+    if (!qEnvironmentVariableIsSet("TAVENIC_SILENT_NAME_SERVERS"))
+        GTEST_SKIP() << "needs name servers that never answer";
+    UsePrintServer("print-server.example", "worksheets");
+    QElapsedTimer clock;
+    qint64 boxAfterMs = -1;
+    QString shown;
+    ModalAnswerer answerer([&](QWidget* d) {
+        boxAfterMs = clock.elapsed();
+        if (auto* box = qobject_cast<QMessageBox*>(d)) shown = box->text();
+        d->close();
+    });
+    qint64 lastTickMs = 0, longestGapMs = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        if (boxAfterMs >= 0) return;
+        longestGapMs = std::max(longestGapMs, clock.elapsed() - lastTickMs);
+        lastTickMs = clock.elapsed();
+    });
+    ticks.start(20);
+    clock.start();
+    Print();
+    EXPECT_EQ(answerer.count, 1);
+    EXPECT_GE(boxAfterMs, 9000) << "the look-up did not wait: " << shown.toStdString();
+    EXPECT_LT(boxAfterMs, 10500);
+    EXPECT_LT(longestGapMs, 1000) << "the window stopped responding for a while";
+    EXPECT_TRUE(shown.contains("did not answer in time")) << shown.toStdString();
+
+    UsePrintServer(PrintServerSocket(), "worksheets");
+    Print();
+    EXPECT_EQ(answerer.count, 1) << shown.toStdString();
+    EXPECT_EQ(PrintedPage().pages, 1);
+    ExpectNormalLook("ABCDEFGHI");
+}
+
 // Servers that are merely slow or far: every page prints, and no error box opens.
 class HonestServers : public Printing, public ::testing::WithParamInterface<const char*> {};
 
