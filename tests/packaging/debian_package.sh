@@ -45,7 +45,7 @@ dpkg-deb -c "$dbgsym" >"$work/dbgsym-contents"
 grep -q '\./usr/lib/debug/\.build-id/.*\.debug$' "$work/dbgsym-contents" ||
     fail "no debug symbols in the -dbgsym package"
 
-lintian_args=(--fail-on error,warning --display-info)
+lintian_args=(--fail-on "error,warning" --display-info)
 [ "$(id -u)" -ne 0 ] || lintian_args+=(--allow-root)
 lintian "${lintian_args[@]}" "$work"/*.changes >"$work/lintian.log" 2>&1 ||
     show_and_fail "$work/lintian.log" "lintian found errors or warnings"
