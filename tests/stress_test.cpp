@@ -3,7 +3,6 @@
 #include "ModalAnswerer.h"
 #include "PrintServer.h"
 
-
 using namespace PlatformTesting;
 using Repeated = AppFixture;
 
