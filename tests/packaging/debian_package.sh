@@ -3,12 +3,11 @@
 # lintian (no error, no warning), installs it and starts the installed program.
 # Installs into the system where that is meant to happen (root in CI); elsewhere into a scratch
 # root, after checking that the system could satisfy its dependencies.
-# Usage: debian_package.sh SOURCE_DIR WORK_DIR PROGRAM VERSION
+# Usage: debian_package.sh SOURCE_DIR WORK_DIR PROGRAM
 set -euo pipefail
 source_dir=$1
 work=$2
 program=$3
-version=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
 show_and_fail() { cat "$1" >&2; shift; fail "$*"; }
 
@@ -23,12 +22,14 @@ dpkg-checkbuilddeps >"$work/checkbuilddeps.log" 2>&1 ||
     show_and_fail "$work/checkbuilddeps.log" "the build dependencies are not installed"
 DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1 ||
     show_and_fail "$work/build.log" "dpkg-buildpackage failed"
+full_version=$(dpkg-parsechangelog -S Version)
+version=${full_version#*:} # file names leave out the epoch
 
 arch=$(dpkg --print-architecture)
 deb=$work/${program}_${version}_$arch.deb
 [ -f "$deb" ] || fail "no $(basename "$deb"); built: $(ls "$work")"
 [ "$(dpkg-deb -f "$deb" Package)" = "$program" ] || fail "the package is not named $program"
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
+[ "$(dpkg-deb -f "$deb" Version)" = "$full_version" ] || fail "the package's version is not $full_version"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
     case "$depends" in *"$needed"*) ;; *) fail "$needed is not among the dependencies: $depends" ;; esac
@@ -74,6 +75,6 @@ else
 fi
 
 got=$("$root/usr/games/$program" --version) || fail "the installed program failed on --version"
-[ "$got" = "$program $version" ] || fail "the installed program says '$got' to --version"
+[ "$got" = "$program ${version%%-*}" ] || fail "the installed program says '$got' to --version"
 debian/tests/window-appears "$root" || fail "the installed program did not show its window"
 echo "package $(basename "$deb"): built, lintian clean, installed and started: ok"
