@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a scratch copy of the source with dpkg-buildpackage, holds it to
-# lintian (no error, no warning), installs it and starts the installed program.
+# Builds the Debian package from a scratch copy of the source with dpkg-buildpackage, with CI
+# set as on many build machines, holds it to lintian (no error, no warning), installs it and
+# runs the package's own tests of the installed program.
 # Installs into the system where that is meant to happen (root in CI); elsewhere into a scratch
 # root, after checking that the system could satisfy its dependencies.
 # Usage: debian_package.sh SOURCE_DIR WORK_DIR PROGRAM
@@ -20,8 +21,11 @@ tar -C "$source_dir" --exclude-vcs --exclude-tag-all=CMakeCache.txt -cf - . | ta
 cd "$work/src"
 dpkg-checkbuilddeps >"$work/checkbuilddeps.log" 2>&1 ||
     show_and_fail "$work/checkbuilddeps.log" "the build dependencies are not installed"
-DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1 ||
+CI=true DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1 ||
     show_and_fail "$work/build.log" "dpkg-buildpackage failed"
+# A new compiler's new warning must not fail a distribution's rebuild.
+! grep -n -e '-Werror' "$work/build.log" || fail "the package build turns warnings into errors"
+grep -q 'tests passed' "$work/build.log" || fail "no tests ran while the package was built"
 full_version=$(dpkg-parsechangelog -S Version)
 version=${full_version#*:} # file names leave out the epoch
 
