@@ -35,12 +35,16 @@ deb=$work/${program}_${version}_$arch.deb
 [ "$(dpkg-deb -f "$deb" Package)" = "$program" ] || fail "the package is not named $program"
 [ "$(dpkg-deb -f "$deb" Version)" = "$full_version" ] || fail "the package's version is not $full_version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
+for needed in libqt6widgets6 qt6-qpa-plugins; do
     case "$depends" in *"$needed"*) ;; *) fail "$needed is not among the dependencies: $depends" ;; esac
 done
-# libcups is opened at the first print, so the program starts without it.
-case "$depends" in *libcups2*) fail "libcups2 is a dependency: $depends" ;; esac
-case "$(dpkg-deb -f "$deb" Recommends)" in *libcups2*) ;; *) fail "libcups2 is not recommended" ;; esac
+# The program starts without the designed font (it fits other fonts), without libcups (opened
+# at the first print) and without the Wayland plugin (used only where no X server answers).
+for level in Recommends:fonts-liberation2 Recommends:libcups2 Suggests:qt6-wayland; do
+    field=${level%%:*} needed=${level#*:}
+    case "$depends" in *"$needed"*) fail "$needed is a dependency: $depends" ;; esac
+    case "$(dpkg-deb -f "$deb" "$field")" in *"$needed"*) ;; *) fail "$needed is not in $field" ;; esac
+done
 dpkg-deb -c "$deb" >"$work/contents"
 grep -q "\./usr/games/$program\$" "$work/contents" || fail "the program is not in /usr/games"
 grep -q "\./usr/share/man/man6/$program\.6\.gz\$" "$work/contents" || fail "no manual page"
