@@ -82,7 +82,6 @@ else
     echo "installed into the scratch root $root (the system is changed only as root in CI)"
 fi
 
-got=$("$root/usr/games/$program" --version) || fail "the installed program failed on --version"
-[ "$got" = "$program ${version%%-*}" ] || fail "the installed program says '$got' to --version"
+debian/tests/installed-files "$root" || fail "the installed program or its files failed their checks"
 debian/tests/window-appears "$root" || fail "the installed program did not show its window"
 echo "package $(basename "$deb"): built, lintian clean, installed and started: ok"
