@@ -126,6 +126,22 @@ Ink InkOf(const TBitmap& bitmap) {
     return ink;
 }
 
+// Text drawn clear, 13 px high, at (10, 5) on a white bitmap: its ink and its baseline's row.
+struct ClearText {
+    Ink ink;
+    int baseline;
+};
+ClearText DrawClearText(const char* text, TColor color) {
+    TBitmap bitmap(60, 40);
+    TCanvas& c = *bitmap.Canvas();
+    c.Font.Height = -13;
+    c.Font.Color = color;
+    c.Brush.Color = clWhite;
+    c.Brush.Style = bsClear;
+    c.TextOut(10, 5, text);
+    return {InkOf(bitmap), 5 + QFontMetrics(QtFont(c.Font)).ascent()};
+}
+
 } // namespace
 
 // An opaque text's box is its cell: as wide as TextWidth measures the text, kerned pairs
@@ -152,17 +168,11 @@ TEST(Bitmap, TextOutFillsTheMeasuredCellAndDrawsOnTheBaseline) {
                 << text << " at " << outside.x << "," << outside.y;
     }
 
-    TBitmap bitmap(60, 40);
-    TCanvas& c = *bitmap.Canvas();
-    c.Font.Height = -13;
-    c.Brush.Style = bsClear;
-    c.TextOut(10, 5, "H");
-    const Ink ink = InkOf(bitmap);
-    const int baseline = 5 + QFontMetrics(QtFont(c.Font)).ascent();
-    EXPECT_GE(ink.bottom, baseline - 1);
-    EXPECT_LE(ink.bottom, baseline);
-    EXPECT_GE(ink.left, 10);
-    EXPECT_LE(ink.left, 12);
+    const ClearText h = DrawClearText("H", clBlack);
+    EXPECT_GE(h.ink.bottom, h.baseline - 1);
+    EXPECT_LE(h.ink.bottom, h.baseline);
+    EXPECT_GE(h.ink.left, 10);
+    EXPECT_LE(h.ink.left, 12);
 }
 
 // Text in the window's text colour stays readable on the background it is drawn on, whatever
@@ -172,15 +182,9 @@ TEST(Bitmap, TextOutInTheWindowTextColorIsDarkOnWhiteUnderALightTextTheme) {
     QPalette dark = saved;
     dark.setColor(QPalette::WindowText, Qt::white);
     QApplication::setPalette(dark);
-    TBitmap bitmap(60, 40);
-    TCanvas& c = *bitmap.Canvas();
-    c.Font.Height = -13;
-    c.Font.Color = clWindowText;
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsClear;
-    c.TextOut(10, 5, "H");
+    const ClearText h = DrawClearText("H", clWindowText);
     QApplication::setPalette(saved);
-    EXPECT_GE(InkOf(bitmap).right, 10) << "no dark pixel drawn";
+    EXPECT_GE(h.ink.right, 10) << "no dark pixel drawn";
 }
 
 TEST(Bitmap, HoldsItsDevicePixelRatioAndTellsOfChanges) {
