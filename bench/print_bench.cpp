@@ -1,8 +1,8 @@
 // Time from Print to the job accepted by a private print server: the program, which asks for
-// the paper alone and streams the page it renders, against a Print done the way it used to be (look up the destination and
-// its paper, render the page, write the same PDF to a temporary file, cupsPrintFile2, which
-// looks the destination up again), interleaved in one run.
-// Usage: print_bench [ROUNDS]
+// the paper alone and streams the page it renders, against a Print done the way it used to be (look
+// up the destination and its paper, render the page, write the same PDF to a temporary file,
+// cupsPrintFile2, which looks the destination up again), interleaved in one run. Usage: print_bench
+// [ROUNDS]
 #include "Median.h"
 #include "PlatformTesting.h"
 #include "U_TavenicRings.h"
@@ -140,9 +140,10 @@ int main(int argc, char** argv) {
                         static_cast<long long>(pdf.size()), rounds);
             std::printf("program (look up, render, stream): median %.2f ms, IQR %.2f ms\n", p,
                         InterquartileRange(program));
-            std::printf("baseline (look up, render, temporary file, cupsPrintFile2): median %.2f ms, "
-                        "IQR %.2f ms\n",
-                        b, InterquartileRange(baseline));
+            std::printf(
+                "baseline (look up, render, temporary file, cupsPrintFile2): median %.2f ms, "
+                "IQR %.2f ms\n",
+                b, InterquartileRange(baseline));
             std::printf("ratio %.3f (target at most 0.75): %s\n", p / b,
                         p <= 0.75 * b ? "met" : "NOT met");
         }

@@ -1,4 +1,5 @@
 # Shared set-up for scripts/run and scripts/test: install missing Debian packages, configure and build.
+# shellcheck shell=bash
 # Sourced, not run; expects ROOT to be the project's top folder.
 
 die() {

@@ -1,6 +1,7 @@
 // The main window as built, its activation, and the Solve command with its dialogs.
 #include "AppFixture.h"
 #include "Bitmap.h"
+#include "FigureDescription.h"
 #include "FigureGeometry.h"
 #include "ModalAnswerer.h"
 
@@ -204,6 +205,25 @@ TEST_F(MainWindow, ScreenReadersHearTheButtonsAndTheFigure) {
     QTest::mouseClick(WidgetOf(*Form1->Solvebtn), Qt::LeftButton);
     EXPECT_EQ(during, "A 4, B 9, C 1, D 3, E 8, F 2, G 5, H 6, I 7");
     EXPECT_EQ(figure->accessibleDescription(), during);
+}
+
+// A region names its digit when it shows one; showing its own letter or nothing (the print
+// look's empty regions, or a digit not yet placed), it is named by its letter alone.
+TEST(FigureDescription, NamesEachRegionAndOnlyTheDigitsShown) {
+    const struct {
+        const char* labels;
+        const char* description;
+    } cases[] = {
+        {"ABCDEFGHI", "A, B, C, D, E, F, G, H, I"},
+        {"         ", "A, B, C, D, E, F, G, H, I"},
+        {"491382567", "A 4, B 9, C 1, D 3, E 8, F 2, G 5, H 6, I 7"},
+        {"4 C3 F 6I", "A 4, B, C, D 3, E, F, G, H 6, I"},
+    };
+    for (const auto& c : cases) {
+        SetLabels(c.labels);
+        EXPECT_EQ(FigureDescription(), c.description) << "labels '" << c.labels << "'";
+    }
+    SetLabels("ABCDEFGHI");
 }
 
 TEST_F(MainWindow, ScreenReadersSeeAnImageANamedTextBoxAndTheTitleWithoutPadding) {

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPalette>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -104,6 +107,84 @@ TEST(Bitmap, OpaqueTextFillsItsBackgroundAndClearTextDoesNot) {
     c.Brush.Style = bsClear;
     c.TextOut(30, 0, "i");
     EXPECT_EQ(Pixel(bitmap, 30, 1), clWhite);
+}
+
+namespace {
+
+// The rows and columns of the bitmap where a pixel is darker than mid grey.
+struct Ink {
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+};
+Ink InkOf(const TBitmap& bitmap) {
+    Ink ink;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            if (QtColor(Pixel(bitmap, x, y)).lightness() < 128) {
+                ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+            }
+    return ink;
+}
+
+// Text drawn clear, 13 px high, at (10, 5) on a white bitmap: its ink and its baseline's row.
+struct ClearText {
+    Ink ink;
+    int baseline;
+};
+ClearText DrawClearText(const char* text, TColor color) {
+    TBitmap bitmap(60, 40);
+    TCanvas& c = *bitmap.Canvas();
+    c.Font.Height = -13;
+    c.Font.Color = color;
+    c.Brush.Color = clWhite;
+    c.Brush.Style = bsClear;
+    c.TextOut(10, 5, text);
+    return {InkOf(bitmap), 5 + QFontMetrics(QtFont(c.Font)).ascent()};
+}
+
+} // namespace
+
+// An opaque text's box is its cell: as wide as TextWidth measures the text, kerned pairs
+// included, and one line high; the glyphs sit on the baseline, the cell's ascent below its top.
+TEST(Bitmap, TextOutFillsTheMeasuredCellAndDrawsOnTheBaseline) {
+    for (const char* text : {"i", "W", "AVAVAVAVAV"}) {
+        TBitmap bitmap(200, 40);
+        TCanvas& c = *bitmap.Canvas();
+        c.Font.Height = -13;
+        c.Font.Style = fsBold;
+        c.Brush.Color = clRed;
+        c.Brush.Style = bsSolid;
+        const int x = 10, y = 5;
+        const int right = x + c.TextWidth(text) - 1;
+        const int bottom = y + QFontMetrics(QtFont(c.Font)).height() - 1;
+        c.TextOut(x, y, text);
+        for (const TPoint inside :
+             {TPoint{x, y}, TPoint{right, y}, TPoint{x, bottom}, TPoint{right, bottom}})
+            EXPECT_EQ(Pixel(bitmap, inside.x, inside.y), clRed)
+                << text << " at " << inside.x << "," << inside.y;
+        for (const TPoint outside :
+             {TPoint{x - 1, y}, TPoint{right + 1, y}, TPoint{x, y - 1}, TPoint{x, bottom + 1}})
+            EXPECT_EQ(Pixel(bitmap, outside.x, outside.y), clWhite)
+                << text << " at " << outside.x << "," << outside.y;
+    }
+
+    const ClearText h = DrawClearText("H", clBlack);
+    EXPECT_GE(h.ink.bottom, h.baseline - 1);
+    EXPECT_LE(h.ink.bottom, h.baseline);
+    EXPECT_GE(h.ink.left, 10);
+    EXPECT_LE(h.ink.left, 12);
+}
+
+// Text in the window's text colour stays readable on the background it is drawn on, whatever
+// colour the desktop's theme gives that text.
+TEST(Bitmap, TextOutInTheWindowTextColorIsDarkOnWhiteUnderALightTextTheme) {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    const ClearText h = DrawClearText("H", clWindowText);
+    QApplication::setPalette(saved);
+    EXPECT_GE(h.ink.right, 10) << "no dark pixel drawn";
 }
 
 TEST(Bitmap, HoldsItsDevicePixelRatioAndTellsOfChanges) {

@@ -60,7 +60,8 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     // Runs OnClick as a user's click does: not at all while a modal window of the program is
-    // open over the button's form. Exceptions go to the standard error box.
+    // open over the button's form, nor while a print waits on the print server. Exceptions go
+    // to the standard error box.
     void Click();
     TNotifyEvent OnClick;
 };
@@ -132,7 +133,8 @@ public:
 
     // Runs handler when the key chord, written as "Ctrl+P", is pressed while the window is
     // active, whichever of its controls has the focus; not while a modal window of the
-    // program is open over it. Throws Exception for a chord that names no key.
+    // program is open over it, nor while a print waits on the print server. Throws Exception
+    // for a chord that names no key.
     void AddShortcut(const std::string& chord, TNotifyEvent handler);
 
     // Shows the window. The user can size it from the extent of its controls, so that none is

@@ -12,6 +12,7 @@ int RunModal(QDialog& dialog);
 
 // Runs a handler that input on source asked for (a click, a key, a shortcut, an assistive
 // technology's action), unless a modal window of the program other than source's own window
-// is open, or a print is waiting on the print server: then the input does nothing. The one place that decides it, since the toolkit
-// blocks mouse and keys to such windows but not what assistive technology asks for.
+// is open, or a print is waiting on the print server: then the input does nothing. The one
+// place that decides it, since the toolkit blocks mouse and keys to such windows but not what
+// assistive technology asks for.
 void InvokeFromInput(const QWidget& source, const TNotifyEvent& handler);

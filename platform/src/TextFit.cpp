@@ -2,7 +2,6 @@
 #include "TextFit.h"
 
 #include <QTextLayout>
-#include <cmath>
 
 namespace {
 
@@ -20,7 +19,9 @@ bool Fits(const QFont& font, const QStringList& lines, const QSizeF& viewport, q
         const bool oneLine = !layout.createLine().isValid();
         layout.endLayout();
         if (!oneLine) return false;
-        bottom += line.height() + (line.leading() < 0 ? std::ceil(line.leading()) : 0);
+        // A paragraph of one line is as tall as its line: a negative leading only draws the
+        // lines of one paragraph together, never the next paragraph.
+        bottom += line.height();
     }
     return bottom <= viewport.height();
 }

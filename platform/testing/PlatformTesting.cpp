@@ -3,8 +3,6 @@
 
 #include "Access.h"
 #include "Activation.h"
-#include "ArcSweep.h"
-#include "DisplayChoice.h"
 #include "DisplayProbes.h"
 #include "MetricsSource.h"
 #include "CupsLibrary.h"
@@ -26,8 +24,7 @@ void Reactivate(TForm& form) {
 }
 
 ArcAngles ArcAnglesFor(const TRect& box, TPoint start, TPoint end) {
-    const ArcSweep sweep = ArcSweepFromRays(box, start, end);
-    return {sweep.startDegrees, sweep.sweepDegrees};
+    return ArcSweepFromRays(box, start, end);
 }
 
 QColor QtColor(TColor color) { return ToQColor(color); }
@@ -67,9 +64,7 @@ namespace {
 PlatformDecision Decide(const std::vector<std::string>& arguments, const DisplayProbes& probes) {
     std::vector<char*> argv{const_cast<char*>("program")};
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    const PlatformChoice choice =
-        ChoosePlatform(ReadDisplaySettings(int(argv.size()), argv.data()), probes);
-    return {choice.platform, choice.failure};
+    return ChoosePlatform(ReadDisplaySettings(int(argv.size()), argv.data()), probes);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // controls, what a bitmap holds, and the layer's replaceable sources.
 #pragma once
 
+#include "../src/ArcSweep.h"
+#include "../src/DisplayChoice.h"
 #include "Bitmap.h"
 #include "Forms.h"
 #include "SystemMetrics.h"
@@ -26,10 +28,7 @@ QWidget* WidgetOf(const TControl& control);
 void Reactivate(TForm& form);
 
 // The arc drawing's conversion: degrees counter-clockwise from the right-hand horizontal.
-struct ArcAngles {
-    double startDegrees;
-    double sweepDegrees;
-};
+using ArcAngles = ::ArcSweep;
 ArcAngles ArcAnglesFor(const TRect& box, TPoint start, TPoint end);
 
 QColor QtColor(TColor color);
@@ -62,10 +61,8 @@ struct DisplayMachine {
     bool waylandPlugin = false;
     std::vector<std::string> asked;
 };
-struct PlatformDecision {
-    std::string platform; // empty: Qt's own choice
-    std::string failure;  // the line printed instead of starting
-};
+// The platform to start on (empty: Qt's own choice), or the line printed instead of starting.
+using PlatformDecision = ::PlatformChoice;
 // Decides as start-up does, from this process's environment and the command line arguments
 // (without the program's name).
 PlatformDecision ChoosePlatformFor(const std::vector<std::string>& arguments,

@@ -8,6 +8,7 @@ program=$1
 out=$2
 server_dir=$3
 mkdir -p "$out"
+# shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
 start_x_session 1024x768 "$out"
 

@@ -8,6 +8,7 @@ program=$1
 out=$2
 rm -rf "$out"
 mkdir -p "$out"
+# shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
 
 # A bare X server, with no other client, as under xvfb-run.

@@ -6,6 +6,7 @@ set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
+# shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
 start_x_session 1280x1024 "$out"
 

@@ -16,6 +16,7 @@ fi
 program=$1
 out=$2
 mkdir -p "$out"
+# shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
 start_x_session 1024x768 "$out"
 

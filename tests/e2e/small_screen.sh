@@ -7,6 +7,7 @@ set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
+# shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
 start_x_session 640x480 "$out"
 

@@ -1,4 +1,5 @@
 # A private X server with a window manager for the end-to-end tests, and their helpers.
+# shellcheck shell=bash
 # Sourced, not run. Everything started with track is stopped by its id on exit.
 pids=()
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; }
@@ -47,6 +48,7 @@ start_program() {
     "$1" >"$2/program.log" 2>&1 &
     program_pid=$!
     track $program_pid
+    # shellcheck disable=SC2034 # the scripts that source this file read it
     window=$(find_main_window) || fail "no main window"
     sleep 0.5
 }

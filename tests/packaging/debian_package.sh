@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a scratch copy of the source with dpkg-buildpackage, holds it to
-# lintian (no error, no warning), installs it and starts the installed program.
+# Builds the Debian package from a scratch copy of the source with dpkg-buildpackage, with CI
+# set as on many build machines, holds it to lintian (no error, no warning), installs it and
+# runs the package's own tests of the installed program.
 # Installs into the system where that is meant to happen (root in CI); elsewhere into a scratch
 # root, after checking that the system could satisfy its dependencies.
-# Usage: debian_package.sh SOURCE_DIR WORK_DIR PROGRAM VERSION
+# Usage: debian_package.sh SOURCE_DIR WORK_DIR PROGRAM
 set -euo pipefail
 source_dir=$1
 work=$2
 program=$3
-version=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
 show_and_fail() { cat "$1" >&2; shift; fail "$*"; }
 
@@ -21,21 +21,30 @@ tar -C "$source_dir" --exclude-vcs --exclude-tag-all=CMakeCache.txt -cf - . | ta
 cd "$work/src"
 dpkg-checkbuilddeps >"$work/checkbuilddeps.log" 2>&1 ||
     show_and_fail "$work/checkbuilddeps.log" "the build dependencies are not installed"
-DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1 ||
+CI=true DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1 ||
     show_and_fail "$work/build.log" "dpkg-buildpackage failed"
+# A new compiler's new warning must not fail a distribution's rebuild.
+! grep -n -e '-Werror' "$work/build.log" || fail "the package build turns warnings into errors"
+grep -q 'tests passed' "$work/build.log" || fail "no tests ran while the package was built"
+full_version=$(dpkg-parsechangelog -S Version)
+version=${full_version#*:} # file names leave out the epoch
 
 arch=$(dpkg --print-architecture)
 deb=$work/${program}_${version}_$arch.deb
 [ -f "$deb" ] || fail "no $(basename "$deb"); built: $(ls "$work")"
 [ "$(dpkg-deb -f "$deb" Package)" = "$program" ] || fail "the package is not named $program"
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
+[ "$(dpkg-deb -f "$deb" Version)" = "$full_version" ] || fail "the package's version is not $full_version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
+for needed in libqt6widgets6 qt6-qpa-plugins; do
     case "$depends" in *"$needed"*) ;; *) fail "$needed is not among the dependencies: $depends" ;; esac
 done
-# libcups is opened at the first print, so the program starts without it.
-case "$depends" in *libcups2*) fail "libcups2 is a dependency: $depends" ;; esac
-case "$(dpkg-deb -f "$deb" Recommends)" in *libcups2*) ;; *) fail "libcups2 is not recommended" ;; esac
+# The program starts without the designed font (it fits other fonts), without libcups (opened
+# at the first print) and without the Wayland plugin (used only where no X server answers).
+for level in Recommends:fonts-liberation2 Recommends:libcups2 Suggests:qt6-wayland; do
+    field=${level%%:*} needed=${level#*:}
+    case "$depends" in *"$needed"*) fail "$needed is a dependency: $depends" ;; esac
+    case "$(dpkg-deb -f "$deb" "$field")" in *"$needed"*) ;; *) fail "$needed is not in $field" ;; esac
+done
 dpkg-deb -c "$deb" >"$work/contents"
 grep -q "\./usr/games/$program\$" "$work/contents" || fail "the program is not in /usr/games"
 grep -q "\./usr/share/man/man6/$program\.6\.gz\$" "$work/contents" || fail "no manual page"
@@ -45,7 +54,7 @@ dpkg-deb -c "$dbgsym" >"$work/dbgsym-contents"
 grep -q '\./usr/lib/debug/\.build-id/.*\.debug$' "$work/dbgsym-contents" ||
     fail "no debug symbols in the -dbgsym package"
 
-lintian_args=(--fail-on error,warning --display-info)
+lintian_args=(--fail-on "error,warning" --display-info)
 [ "$(id -u)" -ne 0 ] || lintian_args+=(--allow-root)
 lintian "${lintian_args[@]}" "$work"/*.changes >"$work/lintian.log" 2>&1 ||
     show_and_fail "$work/lintian.log" "lintian found errors or warnings"
@@ -73,7 +82,6 @@ else
     echo "installed into the scratch root $root (the system is changed only as root in CI)"
 fi
 
-got=$("$root/usr/games/$program" --version) || fail "the installed program failed on --version"
-[ "$got" = "$program $version" ] || fail "the installed program says '$got' to --version"
+debian/tests/installed-files "$root" || fail "the installed program or its files failed their checks"
 debian/tests/window-appears "$root" || fail "the installed program did not show its window"
 echo "package $(basename "$deb"): built, lintian clean, installed and started: ok"

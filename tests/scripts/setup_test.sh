@@ -32,7 +32,7 @@ ROOT=$tree bash -c '. "$1/scripts/setup.sh"; claim_build_dir "$ROOT/build"' _ "$
 [ ! -e "$tree/build/stale-object.o" ] || fail "a build folder copied from elsewhere was kept"
 fake_cache "$tree/build" "$tree"
 message=$(ROOT=$tree bash -c '. "$1/scripts/setup.sh"; claim_build_dir "$ROOT/build"' _ "$source_dir")
-[ -e "$tree/build/stale-object.o" ] && [ -z "$message" ] || fail "this tree's own build folder was not kept"
+{ [ -e "$tree/build/stale-object.o" ] && [ -z "$message" ]; } || fail "this tree's own build folder was not kept"
 
 # A configure error stops the script before anything is built or started.
 printf 'cmake_minimum_required(VERSION 3.25)\nproject(Broken NONE)\nmessage(FATAL_ERROR "broken on purpose")\n' \
@@ -57,6 +57,7 @@ output=$(bash -c '
 status=$?
 set -e
 ROOT=$source_dir
+# shellcheck source=../../scripts/setup.sh
 . "$source_dir/scripts/setup.sh"
 run_set=$(dpkg-query() { return 1; }; missing_packages run | tr '\n' ' ')
 [ "$status" -eq 1 ] || fail "an ordinary user missing packages got status $status"
