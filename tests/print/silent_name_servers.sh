@@ -20,6 +20,8 @@ def silent(address):
 for address in ("127.0.0.53", "127.0.0.54"):
     threading.Thread(target=silent, args=(address,), daemon=True).start()
 threading.Event().wait(600)
-' &
+' </dev/null >/dev/null 2>&1 &
+server=$!
+trap 'kill "$server"' EXIT
 sleep 0.3
 TAVENIC_SILENT_NAME_SERVERS=1 "$@"
