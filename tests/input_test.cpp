@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -122,4 +124,26 @@ TEST_F(MainWindowInput, NothingReachesTheMainWindowWhileTheSolutionDialogIsOpen)
     ModalAnswerer answerer([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     PressAccessibly(Form1->Solvebtn);
     EXPECT_TRUE(WaitUntil([&] { return answerer.count == 1; }));
+}
+
+// Clicks and keys still queued when a print's wait ends are dropped with it, not delivered to
+// the window afterwards.
+TEST_F(MainWindowInput, InputQueuedWhenAPrintWaitEndsIsDropped) {
+    CountClicks();
+    QWidget* solve = WidgetOf(*Form1->Solvebtn);
+    QWidget* memo = WidgetOf(*Form1->Memo1);
+    memo->setFocus();
+    const std::string text = Form1->Memo1->Text();
+    InPrintWait([&] {
+        const QPointF at(solve->rect().center());
+        const QPointF global(solve->mapToGlobal(at.toPoint()));
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(solve, new QMouseEvent(type, at, global, Qt::LeftButton,
+                                                               Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(memo, new QKeyEvent(QEvent::KeyPress, Qt::Key_X,
+                                                        Qt::NoModifier, "x"));
+    });
+    QTest::qWait(50);
+    EXPECT_EQ(solves, 0);
+    EXPECT_EQ(Form1->Memo1->Text(), text);
 }

@@ -566,8 +566,16 @@ TEST_P(HonestServers, PrintEveryPage) {
         d->close();
     });
     constexpr int kPrints = 10;
-    for (int i = 0; i < kPrints; ++i) Print();
+    qint64 longestMs = 0;
+    for (int i = 0; i < kPrints; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        Print();
+        longestMs = std::max(longestMs, clock.elapsed());
+    }
     EXPECT_EQ(boxes, 0) << shown.toStdString();
+    // Each print returns once its page is accepted, not at the limit.
+    EXPECT_LT(longestMs, 9000);
     const auto jobs = EndedJobsAfter(newest, 60000);
     EXPECT_EQ(jobs.size(), size_t(kPrints));
     for (const auto& [id, state] : jobs) EXPECT_EQ(state, IPP_JSTATE_COMPLETED) << "job " << id;
@@ -587,18 +595,28 @@ TEST_F(Printing, ASlowServerInsideTheLimitPrintsWhileTheWindowKeepsPainting) {
     MisbehavingServer server("slow");
     UsePrintServer(MisbehavingServer::Socket(), "worksheets");
     // While the print waits, the window is asked to repaint; it must, in its print look. A
-    // screen reader's press of Solve meanwhile must not start a search inside the print.
-    QWidget* memo = MemoEdit().viewport();
+    // screen reader's press of Solve meanwhile must not start a search inside the print, and
+    // keys and clicks in the instructions must neither type nor move the text cursor.
+    QPlainTextEdit& edit = MemoEdit();
+    const std::string text = Form1->Memo1->Text();
+    edit.setFocus();
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(40);
+    edit.setTextCursor(cursor);
+    QWidget* memo = edit.viewport();
     PaintCount memoPaints(*memo);
     int asked = 0, paintedAfterAsking = 0, inPrintLook = 0;
     int paintsWhenAsked = 0;
     QTimer repaint;
     QObject::connect(&repaint, &QTimer::timeout, [&] {
         if (Form1->PrintBtn->Visible()) return;
-        if (asked == 0)
+        if (asked == 0) {
             QAccessible::queryAccessibleInterface(WidgetOf(*Form1->Solvebtn))
                 ->actionInterface()
                 ->doAction(QAccessibleActionInterface::pressAction());
+            QTest::keyClicks(&edit, "typed");
+            QTest::mouseClick(memo, Qt::LeftButton, {}, QPoint(5, 5));
+        }
         if (asked > 0 && memoPaints.count > paintsWhenAsked) ++paintedAfterAsking;
         // The lower right corner of the text box holds no text: only its background.
         const QImage shown = memo->grab().toImage();
@@ -621,6 +639,8 @@ TEST_F(Printing, ASlowServerInsideTheLimitPrintsWhileTheWindowKeepsPainting) {
     EXPECT_GT(asked, 3) << "the window was not served while the print waited";
     EXPECT_EQ(paintedAfterAsking, asked - 1) << "a repaint asked for during the print was not done";
     EXPECT_EQ(inPrintLook, asked) << "the text box was not in its print look";
+    EXPECT_EQ(Form1->Memo1->Text(), text) << "keys typed during the print reached the text";
+    EXPECT_EQ(edit.textCursor().position(), 40) << "a click during the print moved the cursor";
     const Page page = PrintedPage();
     EXPECT_EQ(page.pages, 1);
     ExpectNormalLook("ABCDEFGHI");

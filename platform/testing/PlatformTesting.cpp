@@ -6,6 +6,7 @@
 #include "DisplayProbes.h"
 #include "MetricsSource.h"
 #include "CupsLibrary.h"
+#include "PaintOnlyWait.h"
 #include "Printing.h"
 #include "QtConvert.h"
 
@@ -97,5 +98,10 @@ QByteArray PrintPageOnA4(const TForm& form) {
 }
 
 void SetPrintLibraryName(const std::string& name) { ::SetPrintLibraryName(name); }
+
+void InPrintWait(const std::function<void()>& during) {
+    const PaintOnlyWait wait;
+    during();
+}
 
 } // namespace PlatformTesting

@@ -50,6 +50,10 @@ QByteArray PrintPageOnA4(const TForm& form);
 // name puts libcups back.
 void SetPrintLibraryName(const std::string& name);
 
+// Runs during inside the wait a print uses (windows painted, user input dropped), then ends
+// the wait.
+void InPrintWait(const std::function<void()>& during);
+
 // Replaces the desktop as the source of the non-client metrics; an empty source restores it.
 void SetNonClientMetricsSource(std::function<bool(Desktop::NONCLIENTMETRICSA&)> source);
 
