@@ -140,8 +140,8 @@ TEST_F(MainWindowInput, InputQueuedWhenAPrintWaitEndsIsDropped) {
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
             QCoreApplication::postEvent(solve, new QMouseEvent(type, at, global, Qt::LeftButton,
                                                                Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(memo, new QKeyEvent(QEvent::KeyPress, Qt::Key_X,
-                                                        Qt::NoModifier, "x"));
+        QCoreApplication::postEvent(
+            memo, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
     });
     QTest::qWait(50);
     EXPECT_EQ(solves, 0);
