@@ -45,6 +45,7 @@ protected:
         const TBitmap* bitmap = owner_.Picture();
         if (!bitmap) return;
         QPainter painter(this);
+        if (!painter.isActive()) return; // a device Qt cannot paint on has no engine to ask
         // On paper the bitmap is replayed as vectors, so the figure prints at the printer's
         // resolution instead of as a screen-resolution image scaled up.
         const QPaintEngine::Type engine = painter.paintEngine()->type();

@@ -5,6 +5,10 @@
 #include "DisplayProbes.h"
 #include "FontConfigLoad.h"
 
+#include <QBackingStore>
+#include <QPaintDevice>
+#include <QScreen>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -72,6 +76,21 @@ private:
     }
 };
 
+// Qt paints a window into an image in the format of the window's visual; for a visual it has
+// no format for (an 8-bit colour map on X) every paint fails, and the program would draw its
+// first frame through a painter that never started. One native window, never shown, tells.
+bool WindowsCanBePainted() {
+    QWindow probe;
+    probe.setSurfaceType(QSurface::RasterSurface);
+    QBackingStore store(&probe);
+    store.resize(QSize(1, 1));
+    store.beginPaint(QRegion(0, 0, 1, 1));
+    const QPaintDevice* device = store.paintDevice();
+    const bool paints = device && device->paintEngine();
+    store.endPaint();
+    return paints;
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv,
@@ -86,5 +105,13 @@ std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv,
     FontConfigLoad fonts; // the environment is final now
     auto application = std::make_unique<QApplication>(argc, argv);
     fonts.Wait(); // before anything asks Qt for a font
+    // Only X offers visuals Qt cannot paint on; elsewhere the check would cost a surface.
+    if (QGuiApplication::platformName() == "xcb" && !WindowsCanBePainted()) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        Fail(programName, "cannot draw on the X display " + settings.xDisplay +
+                              ": Qt cannot paint in its " +
+                              std::to_string(screen ? screen->depth() : 0) +
+                              "-bit colours; use a display with 16 or 24 bits per pixel.");
+    }
     return application;
 }

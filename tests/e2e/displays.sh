@@ -17,6 +17,9 @@ dead=$((${live#:} + 100))
 while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
 dead=":$dead"
 
+start_x_server 1024x768 "$out/xvfb-8bit.log" 8
+eight_bit=$x_display
+
 runtime="$out/runtime"
 mkdir -m 700 "$runtime"
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=wayland-live --no-config \
@@ -66,6 +69,7 @@ cases=(
     "-platform wayland beats XWayland|DISPLAY=$live WAYLAND_DISPLAY=wayland-live|-platform wayland|runs on wayland|*wl_display@1.get_registry*"
     "QT_QPA_PLATFORM=wayland beats XWayland|DISPLAY=$live WAYLAND_DISPLAY=wayland-live QT_QPA_PLATFORM=wayland||runs on wayland|*wl_display@1.get_registry*"
     "-platform xcb with no X server||-platform xcb|exit 1|$P: cannot open a window on the platform xcb: could not connect to display*"
+    "8-bit X server|DISPLAY=$eight_bit||exit 1|$P: cannot draw on the X display $eight_bit: Qt cannot paint in its 8-bit colours; use a display with 16 or 24 bits per pixel."
 )
 
 failures=0

@@ -6,12 +6,12 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 track() { pids+=("$1"); }
 
-# start_x_server WIDTHxHEIGHT LOG: starts a bare Xvfb on a display it picks itself, and sets
-# x_display (":N").
+# start_x_server WIDTHxHEIGHT LOG [DEPTH]: starts a bare Xvfb (24 bits per pixel unless DEPTH
+# says otherwise) on a display it picks itself, and sets x_display (":N").
 start_x_server() {
     local fd n
     exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -screen 0 "$1x24" -nolisten tcp >"$2" 2>&1 &
+    Xvfb -displayfd "$fd" -screen 0 "$1x${3:-24}" -nolisten tcp >"$2" 2>&1 &
     track $!
     read -r -t 10 n <&"$fd" || fail "Xvfb did not start"
     x_display=":$n"
