@@ -4,6 +4,7 @@
 #include "DisplayChoice.h"
 #include "DisplayProbes.h"
 #include "FontConfigLoad.h"
+#include "ScaleFactorCheck.h"
 
 #include <QBackingStore>
 #include <QPaintDevice>
@@ -15,9 +16,13 @@
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& programName, const std::string& why) {
-    std::fprintf(stderr, "%s: %s\n", programName.c_str(), why.c_str());
+void Say(const std::string& programName, const std::string& what) {
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), what.c_str());
     std::fflush(stderr);
+}
+
+[[noreturn]] void Fail(const std::string& programName, const std::string& why) {
+    Say(programName, why);
     // Quick exit: a half-started Qt is in no state to run its static destructors.
     std::_Exit(1);
 }
@@ -83,8 +88,9 @@ bool WindowsCanBePainted() {
     QWindow probe;
     probe.setSurfaceType(QSurface::RasterSurface);
     QBackingStore store(&probe);
-    store.resize(QSize(1, 1));
-    store.beginPaint(QRegion(0, 0, 1, 1));
+    // Large enough to keep a pixel at the smallest scale factor Qt may be given.
+    store.resize(QSize(64, 64));
+    store.beginPaint(QRegion(0, 0, 64, 64));
     const QPaintDevice* device = store.paintDevice();
     const bool paints = device && device->paintEngine();
     store.endPaint();
@@ -95,6 +101,8 @@ bool WindowsCanBePainted() {
 
 std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv,
                                              const std::string& programName) {
+    if (const std::string ignored = IgnoreUnusableScaleFactor(); !ignored.empty())
+        Say(programName, ignored);
     const DisplaySettings settings = ReadDisplaySettings(argc, argv);
     const DisplayProbes probes = SystemDisplayProbes(); // held until Qt has connected
     const PlatformChoice choice = ChoosePlatform(settings, probes);

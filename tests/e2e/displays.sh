@@ -69,6 +69,10 @@ cases=(
     "-platform wayland beats XWayland|DISPLAY=$live WAYLAND_DISPLAY=wayland-live|-platform wayland|runs on wayland|*wl_display@1.get_registry*"
     "QT_QPA_PLATFORM=wayland beats XWayland|DISPLAY=$live WAYLAND_DISPLAY=wayland-live QT_QPA_PLATFORM=wayland||runs on wayland|*wl_display@1.get_registry*"
     "-platform xcb with no X server||-platform xcb|exit 1|$P: cannot open a window on the platform xcb: could not connect to display*"
+    "QT_SCALE_FACTOR=0|DISPLAY=$live QT_SCALE_FACTOR=0||runs on x11|$P: QT_SCALE_FACTOR=0 is not a scale factor windows can be drawn at (above 0, at most 16); ignored."
+    "QT_SCALE_FACTOR=nan|DISPLAY=$live QT_SCALE_FACTOR=nan||runs on x11|$P: QT_SCALE_FACTOR=nan is not a scale factor*; ignored."
+    "QT_SCALE_FACTOR=-2|DISPLAY=$live QT_SCALE_FACTOR=-2||runs on x11|$P: QT_SCALE_FACTOR=-2 is not a scale factor*; ignored."
+    "QT_SCALE_FACTOR=1000|DISPLAY=$live QT_SCALE_FACTOR=1000||runs on x11|$P: QT_SCALE_FACTOR=1000 is not a scale factor*; ignored."
     "8-bit X server|DISPLAY=$eight_bit||exit 1|$P: cannot draw on the X display $eight_bit: Qt cannot paint in its 8-bit colours; use a display with 16 or 24 bits per pixel."
 )
 
