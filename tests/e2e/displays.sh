@@ -20,13 +20,7 @@ dead=":$dead"
 start_x_server 1024x768 "$out/xvfb-8bit.log" 8
 eight_bit=$x_display
 
-runtime="$out/runtime"
-mkdir -m 700 "$runtime"
-XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=wayland-live --no-config \
-    --idle-time=0 >"$out/weston.log" 2>&1 &
-track $!
-for _ in $(seq 100); do [ -S "$runtime/wayland-live" ] && break; sleep 0.1; done
-[ -S "$runtime/wayland-live" ] || fail "weston did not start: $(tail -n 3 "$out/weston.log")"
+start_wayland_compositor "$out"
 
 # Waits until the program shows its window, on X (found by its process) or on Wayland (its
 # protocol log names the window); prints the platform, or "ended".
