@@ -43,8 +43,18 @@ outcome() { # PID LOG
     echo "no window within 15 s"
 }
 
+# A Qt installation without the Wayland plugin: the program beside a qt.conf whose plugin
+# folder holds only the X plugin.
+mkdir -p "$out/no-wayland/plugins/platforms"
+cp "$program" "$out/no-wayland/"
+ln -s "$(dirname "$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' | head -n 1)")/libqxcb.so" \
+    "$out/no-wayland/plugins/platforms/"
+printf '[Paths]\nPlugins=%s\n' "$out/no-wayland/plugins" >"$out/no-wayland/qt.conf"
+no_wayland="$out/no-wayland/$(basename "$program")"
+
 P="tavenic-rings"
 # name | environment | arguments | expected outcome | first line of stderr (a glob; empty: none)
+# [| the program, when not the one built]
 # Every row runs in a session with XDG_RUNTIME_DIR and WAYLAND_DEBUG=client, so that a program
 # on Wayland logs its protocol on stderr.
 cases=(
@@ -62,7 +72,10 @@ cases=(
     "-platform xcb -display, DISPLAY unset||-platform xcb -display $live|runs on x11|"
     "-platform wayland beats XWayland|DISPLAY=$live WAYLAND_DISPLAY=wayland-live|-platform wayland|runs on wayland|*wl_display@1.get_registry*"
     "QT_QPA_PLATFORM=wayland beats XWayland|DISPLAY=$live WAYLAND_DISPLAY=wayland-live QT_QPA_PLATFORM=wayland||runs on wayland|*wl_display@1.get_registry*"
-    "-platform xcb with no X server||-platform xcb|exit 1|$P: cannot open a window on the platform xcb: could not connect to display*"
+    "-platform xcb with no X server||-platform xcb|exit 1|$P: cannot open a window on the platform xcb: DISPLAY is not set."
+    "-platform wayland with no compositor||-platform wayland|exit 1|$P: cannot open a window on the platform wayland: no Wayland compositor answers at $runtime/wayland-0."
+    "-platform wayland, Qt without the Wayland plugin|WAYLAND_DISPLAY=wayland-live|-platform wayland|exit 1|$P: cannot open a window on the platform wayland: Qt's platform plugin \"wayland\" is not installed; the Debian package qt6-wayland installs it.|$no_wayland"
+    "-platform that Qt has not||-platform bogus|exit 1|$P: cannot open a window on the platform bogus: Qt's platform plugin \"bogus\" is not installed."
     "QT_SCALE_FACTOR=0|DISPLAY=$live QT_SCALE_FACTOR=0||runs on x11|$P: QT_SCALE_FACTOR=0 is not a scale factor windows can be drawn at (above 0, at most 16); ignored."
     "QT_SCALE_FACTOR=nan|DISPLAY=$live QT_SCALE_FACTOR=nan||runs on x11|$P: QT_SCALE_FACTOR=nan is not a scale factor*; ignored."
     "QT_SCALE_FACTOR=-2|DISPLAY=$live QT_SCALE_FACTOR=-2||runs on x11|$P: QT_SCALE_FACTOR=-2 is not a scale factor*; ignored."
@@ -73,12 +86,12 @@ cases=(
 failures=0
 i=0
 for row in "${cases[@]}"; do
-    IFS='|' read -r name environment arguments expected first <<<"$row"
+    IFS='|' read -r name environment arguments expected first run <<<"$row"
     i=$((i + 1))
     log="$out/case-$i.err"
     # shellcheck disable=SC2086 # the environment and the arguments are lists of words
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-        XDG_RUNTIME_DIR="$runtime" WAYLAND_DEBUG=client $environment "$program" $arguments >/dev/null 2>"$log" &
+        XDG_RUNTIME_DIR="$runtime" WAYLAND_DEBUG=client $environment "${run:-$program}" $arguments >/dev/null 2>"$log" &
     pid=$!
     got=$(outcome "$pid" "$log")
     kill "$pid" 2>/dev/null
