@@ -5,6 +5,7 @@
 #include "DisplayProbes.h"
 #include "FontConfigLoad.h"
 #include "ScaleFactorCheck.h"
+#include "SessionBus.h"
 
 #include <QBackingStore>
 #include <QPaintDevice>
@@ -130,6 +131,7 @@ std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv,
                                              const std::string& programName) {
     if (const std::string ignored = IgnoreUnusableScaleFactor(); !ignored.empty())
         Say(programName, ignored);
+    if (const std::string left = LeaveSilentSessionBus(); !left.empty()) Say(programName, left);
     const DisplaySettings settings = ReadDisplaySettings(argc, argv);
     const DisplayProbes probes = SystemDisplayProbes(); // held until Qt has connected
     const PlatformChoice choice = ChoosePlatform(settings, probes);

@@ -17,10 +17,25 @@ dead=$((${live#:} + 100))
 while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
 dead=":$dead"
 
+# Servers that accept connections and never answer: an X server, a Wayland compositor and a
+# session bus.
+silent_socket() { # PATH
+    "$(dirname "$0")/silent_socket.py" "$1" &
+    track $!
+    for _ in $(seq 50); do [ -S "$1" ] && return; sleep 0.1; done
+    fail "no silent server at $1"
+}
+silent=$((${dead#:} + 1))
+while [ -e "/tmp/.X11-unix/X$silent" ] || [ -e "/tmp/.X$silent-lock" ]; do silent=$((silent + 1)); done
+silent_socket "/tmp/.X11-unix/X$silent"
+silent=":$silent"
+
 start_x_server 1024x768 "$out/xvfb-8bit.log" 8
 eight_bit=$x_display
 
 start_wayland_compositor "$out"
+silent_socket "$runtime/wayland-silent"
+silent_socket "$out/silent-bus"
 
 # Waits until the program shows its window, on X (found by its process) or on Wayland (its
 # protocol log names the window); prints the platform, or "ended".
@@ -80,6 +95,10 @@ cases=(
     "QT_SCALE_FACTOR=nan|DISPLAY=$live QT_SCALE_FACTOR=nan||runs on x11|$P: QT_SCALE_FACTOR=nan is not a scale factor*; ignored."
     "QT_SCALE_FACTOR=-2|DISPLAY=$live QT_SCALE_FACTOR=-2||runs on x11|$P: QT_SCALE_FACTOR=-2 is not a scale factor*; ignored."
     "QT_SCALE_FACTOR=1000|DISPLAY=$live QT_SCALE_FACTOR=1000||runs on x11|$P: QT_SCALE_FACTOR=1000 is not a scale factor*; ignored."
+    "X server that never answers|DISPLAY=$silent||exit 1|$P: cannot open a window: no X server answers at DISPLAY=$silent, and WAYLAND_DISPLAY is not set."
+    "Wayland compositor that never answers, X unreachable|DISPLAY=$dead WAYLAND_DISPLAY=wayland-silent||exit 1|$P: cannot open a window: no X server answers at DISPLAY=$dead, and no Wayland compositor answers at $runtime/wayland-silent."
+    "-platform xcb, X server that never answers|DISPLAY=$silent|-platform xcb|exit 1|$P: cannot open a window on the platform xcb: no X server answers at DISPLAY=$silent."
+    "session bus that never answers|DISPLAY=$live DBUS_SESSION_BUS_ADDRESS=unix:path=$out/silent-bus||runs on x11|$P: the session bus at unix:path=$out/silent-bus does not answer; starting without the accessibility bridge."
     "8-bit X server|DISPLAY=$eight_bit||exit 1|$P: cannot draw on the X display $eight_bit: Qt cannot paint in its 8-bit colours; use a display with 16 or 24 bits per pixel."
 )
 
@@ -93,7 +112,9 @@ for row in "${cases[@]}"; do
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
         XDG_RUNTIME_DIR="$runtime" WAYLAND_DEBUG=client $environment "${run:-$program}" $arguments >/dev/null 2>"$log" &
     pid=$!
+    started=$(date +%s%N)
     got=$(outcome "$pid" "$log")
+    took=$((($(date +%s%N) - started) / 1000000))
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     status=$?
@@ -105,11 +126,12 @@ for row in "${cases[@]}"; do
     # shellcheck disable=SC2053 # the expected first line is a glob
     [[ "$line" == $first ]] || problem="${problem:+$problem; }stderr starts \"$line\", expected \"$first\""
     [ "${expected%% *}" != exit ] || [ "$lines" -eq 1 ] || problem="${problem:+$problem; }$lines lines on stderr"
+    [ "$took" -le 5000 ] || problem="${problem:+$problem; }took $took ms, more than 5 s"
     if [ -n "$problem" ]; then
         echo "FAIL: $name: $problem" >&2
         failures=$((failures + 1))
     else
-        echo "ok: $name: $got${line:+: ${line:0:100}}"
+        echo "ok: $name: $got in $took ms${line:+: ${line:0:100}}"
     fi
 done
 [ "$failures" -eq 0 ] || fail "$failures of ${#cases[@]} display cases"
