@@ -3,6 +3,7 @@
 #include "BitmapPainting.h"
 #include "Modal.h"
 #include "QtConvert.h"
+#include "TextBoxAccessible.h"
 #include "TextFit.h"
 
 #include <QAccessible>
@@ -137,6 +138,7 @@ QPlainTextEdit* NewMemo(TForm& owner) {
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);
+    RefuseAccessibleEditsWhileBlocked(*memo);
     return memo;
 }
 

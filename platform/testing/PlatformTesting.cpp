@@ -7,6 +7,7 @@
 #include "DisplayChoice.h"
 #include "DisplayProbes.h"
 #include "MetricsSource.h"
+#include "PaintOnlyWait.h"
 #include "Printing.h"
 #include "QtConvert.h"
 
@@ -101,5 +102,10 @@ QByteArray PrintPageOnA4(const TForm& form) {
 }
 
 void SetPrintLibraryName(const std::string& name) { ::SetPrintLibraryName(name); }
+
+void WhileAPrintWaits(const std::function<void()>& what) {
+    const PaintOnlyWait wait;
+    what();
+}
 
 } // namespace PlatformTesting

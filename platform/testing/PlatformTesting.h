@@ -51,6 +51,9 @@ QByteArray PrintPageOnA4(const TForm& form);
 // name puts libcups back.
 void SetPrintLibraryName(const std::string& name);
 
+// Runs what while a print waits on its print server, as far as input to the windows goes.
+void WhileAPrintWaits(const std::function<void()>& what);
+
 // Replaces the desktop as the source of the non-client metrics; an empty source restores it.
 void SetNonClientMetricsSource(std::function<bool(Desktop::NONCLIENTMETRICSA&)> source);
 
