@@ -6,6 +6,7 @@
 #include "ArcSweep.h"
 #include "DisplayChoice.h"
 #include "DisplayProbes.h"
+#include "FontConfigLoad.h"
 #include "MetricsSource.h"
 #include "PaintOnlyWait.h"
 #include "Printing.h"
@@ -102,6 +103,8 @@ QByteArray PrintPageOnA4(const TForm& form) {
 }
 
 void SetPrintLibraryName(const std::string& name) { ::SetPrintLibraryName(name); }
+
+bool FontConfigReadOnSecondThread() { return FontConfigLoad().OnSecondThread(); }
 
 void WhileAPrintWaits(const std::function<void()>& what) {
     const PaintOnlyWait wait;

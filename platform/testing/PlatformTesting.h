@@ -51,6 +51,10 @@ QByteArray PrintPageOnA4(const TForm& form);
 // name puts libcups back.
 void SetPrintLibraryName(const std::string& name);
 
+// Whether start-up, as this process is placed on the CPUs now, would read fontconfig's
+// configuration on a second thread.
+bool FontConfigReadOnSecondThread();
+
 // Runs what while a print waits on its print server, as far as input to the windows goes.
 void WhileAPrintWaits(const std::function<void()>& what);
 
