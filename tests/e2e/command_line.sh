@@ -9,9 +9,8 @@ program=$1
 name=$2
 version=$3
 dir=$4
-rm -rf "$dir"
-mkdir -p "$dir"
 . "$(dirname "$0")/x_session.sh"
+fresh_folder "$dir"
 start_x_server 1024x768 "$dir/xvfb.log"
 start_wayland_compositor "$dir"
 out="$dir/stdout"

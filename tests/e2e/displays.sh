@@ -6,9 +6,8 @@
 set -uo pipefail
 program=$1
 out=$2
-rm -rf "$out"
-mkdir -p "$out"
 . "$(dirname "$0")/x_session.sh"
+fresh_folder "$out"
 
 # A bare X server, with no other client, as under xvfb-run.
 start_x_server 1024x768 "$out/xvfb.log"

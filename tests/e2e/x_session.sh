@@ -6,6 +6,9 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 track() { pids+=("$1"); }
 
+# fresh_folder DIR: an empty DIR, whatever an earlier run left in it.
+fresh_folder() { rm -rf "$1" && mkdir -p "$1"; }
+
 # start_x_server WIDTHxHEIGHT LOG [DEPTH]: starts a bare Xvfb (24 bits per pixel unless DEPTH
 # says otherwise) on a display it picks itself, and sets x_display (":N").
 start_x_server() {
