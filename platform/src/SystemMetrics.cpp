@@ -1,5 +1,6 @@
 // Non-client metrics read from the desktop as Qt sees it.
 #include "MetricsSource.h"
+#include "QtDecoration.h"
 #include "XftDpi.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ void FillLogFont(LOGFONTA& out, const QFont& font, double scale) {
 // which Qt draws its own title bars with; the window manager's real frame is not known before
 // a window is mapped.
 //
+// Where Qt draws the frame itself, it is known: its decoration's font and buttons are used.
 // The values are in the pixels the caption bar is drawn in (FramePixelsPerPixel). On X the
 // window manager draws its text at the Xft.dpi resolution (96 without it, as Xft and Pango
 // assume), whatever scale factor Qt is given.
@@ -56,7 +58,12 @@ bool ReadFromDesktop(NONCLIENTMETRICSA& m) {
     m.iScrollWidth = m.iScrollHeight = style->pixelMetric(QStyle::PM_ScrollBarExtent);
     m.iSmCaptionWidth = m.iCaptionWidth;
     m.iSmCaptionHeight = m.iCaptionHeight;
-    const QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    if (const std::optional<DecorationMetrics> qt = QtDecorationMetrics()) {
+        m.iCaptionWidth = qt->captionButtonWidth;
+        m.iBorderWidth = qt->borderWidth;
+        title = qt->titleFont;
+    }
     FillLogFont(m.lfCaptionFont, title, fontScale);
     FillLogFont(m.lfSmCaptionFont, title, fontScale);
     FillLogFont(m.lfMenuFont, QFontDatabase::systemFont(QFontDatabase::GeneralFont), 1);

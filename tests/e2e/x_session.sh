@@ -20,14 +20,14 @@ start_x_server() {
     x_display=":$n"
 }
 
-# start_wayland_compositor LOG_DIR: starts a headless weston, and sets runtime (a new
-# XDG_RUNTIME_DIR in LOG_DIR) and wayland_display, its socket's name there.
+# start_wayland_compositor LOG_DIR [WESTON_OPTION...]: starts a headless weston, and sets
+# runtime (a new XDG_RUNTIME_DIR in LOG_DIR) and wayland_display, its socket's name there.
 start_wayland_compositor() {
     runtime="$1/runtime"
     wayland_display=wayland-live
     mkdir -m 700 "$runtime"
     XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=$wayland_display \
-        --no-config --idle-time=0 >"$1/weston.log" 2>&1 &
+        --no-config --idle-time=0 "${@:2}" >"$1/weston.log" 2>&1 &
     track $!
     for _ in $(seq 100); do [ -S "$runtime/$wayland_display" ] && break; sleep 0.1; done
     [ -S "$runtime/$wayland_display" ] || fail "weston did not start: $(tail -n 3 "$1/weston.log")"
