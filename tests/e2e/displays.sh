@@ -18,15 +18,15 @@ dead=":$dead"
 
 # Servers that accept connections and never answer: an X server, a Wayland compositor and a
 # session bus.
-silent_socket() { # PATH
-    "$(dirname "$0")/silent_socket.py" "$1" &
+silent_socket() { # PATH [LOCK]
+    "$(dirname "$0")/silent_socket.py" "$@" &
     track $!
     for _ in $(seq 50); do [ -S "$1" ] && return; sleep 0.1; done
     fail "no silent server at $1"
 }
 silent=$((${dead#:} + 1))
 while [ -e "/tmp/.X11-unix/X$silent" ] || [ -e "/tmp/.X$silent-lock" ]; do silent=$((silent + 1)); done
-silent_socket "/tmp/.X11-unix/X$silent"
+silent_socket "/tmp/.X11-unix/X$silent" "/tmp/.X$silent-lock"
 silent=":$silent"
 
 start_x_server 1024x768 "$out/xvfb-8bit.log" 8
