@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include "Identity.h"
+#include "ToolkitOptions.h"
 
 #include <string>
 #include <string_view>
@@ -31,29 +32,48 @@ std::string Help() {
     return help;
 }
 
-} // namespace
-
-std::optional<int> AnswerInformationOptions(int argc, const char* const* argv, std::FILE* out) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            Write(out, Help());
-            return 0;
-        }
-        if (arg == "--version") {
-            Write(out, std::string(kProgramName) + ' ' + kProgramVersion + '\n');
-            return 0;
-        }
-    }
-    return std::nullopt;
+int Refuse(std::FILE* err, const std::string& why) {
+    const std::string name = kProgramName;
+    Write(err, name + ": " + why + "\nTry '" + name + " --help' for more information.\n");
+    return kUsageError;
 }
 
-std::optional<int> RejectUnknownArguments(int argc, const char* const* argv, std::FILE* err) {
-    if (argc < 2) return std::nullopt;
-    const std::string_view arg = argv[1];
-    const std::string name = kProgramName;
-    Write(err, name + ": " + (arg.starts_with('-') ? "unknown option" : "unexpected argument") +
-                   " '" + std::string(arg) + "'\n" + "Try '" + name +
-                   " --help' for more information.\n");
-    return kUsageError;
+int RefuseWord(std::FILE* err, std::string_view word) {
+    return Refuse(err,
+                  std::string(word.starts_with('-') ? "unknown option" : "unexpected argument") +
+                      " '" + std::string(word) + "'");
+}
+
+} // namespace
+
+std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE* out,
+                                   std::FILE* err) {
+    std::string_view answer; // --help or --version, once seen
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--") {
+            // The program takes no operands: what follows is no option, nor anything else.
+            if (i + 1 < argc)
+                return Refuse(err, "unexpected argument '" + std::string(argv[i + 1]) + "'");
+            break;
+        }
+        switch (ReadToolkitOption(argc, argv, i)) {
+        case ToolkitOption::WithValue:
+            ++i;
+            continue;
+        case ToolkitOption::Whole:
+            continue;
+        case ToolkitOption::MissingValue:
+            return Refuse(err, "option '" + std::string(word) + "' needs a value");
+        case ToolkitOption::NotOne:
+            break;
+        }
+        const bool information = word == "--help" || word == "-h" || word == "--version";
+        if (!information || !answer.empty()) return RefuseWord(err, word);
+        answer = word;
+    }
+    if (answer.empty()) return std::nullopt;
+    Write(out, answer == "--version" ? std::string(kProgramName) + ' ' + kProgramVersion + '\n'
+                                     : Help());
+    return 0;
 }

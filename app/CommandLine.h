@@ -6,12 +6,11 @@
 #include <cstdio>
 #include <optional>
 
-// Meant to run before the toolkit starts, so that it needs no display. When an argument is
-// --help (or -h) or --version, writes the answer to out and returns the exit status 0;
-// otherwise returns nothing and writes nothing.
-std::optional<int> AnswerInformationOptions(int argc, const char* const* argv, std::FILE* out);
-
-// Meant to run after the toolkit has taken its own options out of argv, so that whatever is
-// left after argv[0] is unknown. Reports the first such argument on err with a hint to --help
-// and returns the exit status 2; returns nothing when no argument is left.
-std::optional<int> RejectUnknownArguments(int argc, const char* const* argv, std::FILE* err);
+// Meant to run before the toolkit starts, so that it answers alike with or without a display.
+// The toolkit's options are taken anywhere; besides them the command line may hold --help
+// (or -h) or --version alone, and "--", after which nothing may follow. Answers --help or
+// --version on out and returns the exit status 0. Refuses the first word that is none of
+// these, or a toolkit option whose value is missing, on err with a hint to --help, and
+// returns 2. Returns nothing, having written nothing, when the program is to start.
+std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE* out,
+                                   std::FILE* err);

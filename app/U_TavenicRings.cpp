@@ -118,17 +118,12 @@ void NameApplication(TApplication& application) {
 }
 
 int TavenicRings(int argc, char** argv) {
-    if (const auto status = AnswerInformationOptions(argc, argv, stdout)) return *status;
+    if (const auto status = ReadCommandLine(argc, argv, stdout, stderr)) return *status;
     TApplication application;
     Application = &application;
     NameApplication(application);
     // The toolkit keeps a reference to argc: this parameter outlives the application object.
     Application->Initialize(argc, argv);
-    // Only now are the toolkit's own options out of argv.
-    if (const auto status = RejectUnknownArguments(argc, argv, stderr)) {
-        Application = nullptr;
-        return *status;
-    }
     Application->CreateForm(Form1);
     const int status = Application->Run();
     Application->DestroyForms();

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sched.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct Options {
     int runs = 25;
     int warmUps = 2;
     std::string windowManager; // none: the bare server
+    int cpus = 0;              // 0: every CPU this process may use
 };
 
 Options Parse(int argc, char** argv) {
@@ -42,15 +44,33 @@ Options Parse(int argc, char** argv) {
             o.warmUps = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--window-manager" && hasValue)
             o.windowManager = argv[++i];
+        else if (arg == "--cpus" && hasValue)
+            o.cpus = std::max(1, std::atoi(argv[++i]));
         else {
             std::fprintf(stderr,
                          "usage: %s [--runs N] [--warm-ups N] [--window-manager COMMAND]\n"
-                         "       [--program PATH] [--peer PATH]\n",
+                         "       [--cpus N] [--program PATH] [--peer PATH]\n",
                          argv[0]);
             std::exit(2);
         }
     }
     return o;
+}
+
+// Keeps this process, and so the X server, the window manager and both programs it starts, on
+// the first count of the CPUs it may use, as on a machine with that many cores.
+void UseCpus(int count) {
+    cpu_set_t usable, kept;
+    if (sched_getaffinity(0, sizeof usable, &usable) != 0)
+        throw std::runtime_error("cannot read the usable CPUs");
+    CPU_ZERO(&kept);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu)
+        if (CPU_ISSET(cpu, &usable)) {
+            CPU_SET(cpu, &kept);
+            ++taken;
+        }
+    if (sched_setaffinity(0, sizeof kept, &kept) != 0)
+        throw std::runtime_error("cannot keep to " + std::to_string(count) + " CPUs");
 }
 
 // A folder of our own under /tmp for the length of the run.
@@ -104,7 +124,10 @@ struct Series {
 double PrintRow(const char* what, const char* unit, const std::vector<double>& program,
                 const std::vector<double>& peer) {
     const double a = Median(program), b = Median(peer);
-    std::printf("%-22s %9.1f %-3s %9.1f %-3s %7.3f\n", what, a, unit, b, unit, a / b);
+    // The spread is the middle half of the runs, from the first quartile to the third.
+    std::printf("%-22s %9.1f %-3s %9.1f %-3s %7.3f   %.1f-%.1f  %.1f-%.1f\n", what, a, unit, b,
+                unit, a / b, Quantile(program, 0.25), Quantile(program, 0.75), Quantile(peer, 0.25),
+                Quantile(peer, 0.75));
     return a / b;
 }
 
@@ -113,6 +136,7 @@ double PrintRow(const char* what, const char* unit, const std::vector<double>& p
 int main(int argc, char** argv) {
     const Options options = Parse(argc, argv);
     try {
+        if (options.cpus > 0) UseCpus(options.cpus);
         PrivateXServer server(options.windowManager);
         FirstPaintProbe probe(server.Display());
         const ScratchFolder scratch;
@@ -140,13 +164,17 @@ int main(int argc, char** argv) {
         if (program.painted.empty() || peer.painted.empty())
             throw std::runtime_error("a program never painted its window");
 
-        std::printf("Start-up, medians of %d interleaved runs each on Xvfb %s, %s\n", options.runs,
-                    server.Display().c_str(),
+        cpu_set_t usable;
+        sched_getaffinity(0, sizeof usable, &usable);
+        std::printf("Start-up, medians of %d interleaved runs each on Xvfb %s, %s, %d CPU(s)\n",
+                    options.runs, server.Display().c_str(),
                     options.windowManager.empty() ? "no window manager"
-                                                  : options.windowManager.c_str());
+                                                  : options.windowManager.c_str(),
+                    CPU_COUNT(&usable));
         std::printf("  program: %s\n  peer:    %s\n", options.program.c_str(),
                     options.peer.c_str());
-        std::printf("%-22s %13s %13s %7s\n", "", "program", "peer", "ratio");
+        std::printf("%-22s %13s %13s %7s   %s\n", "", "program", "peer", "ratio",
+                    "middle half: program  peer");
         PrintRow("exec to mapped", "ms", program.mapped, peer.mapped);
         const double time = PrintRow("exec to first paint", "ms", program.painted, peer.painted);
         const double memory = PrintRow("RSS at first paint", "MB", program.rss, peer.rss);

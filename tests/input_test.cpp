@@ -134,7 +134,7 @@ TEST_F(MainWindowInput, InputQueuedWhenAPrintWaitEndsIsDropped) {
     QWidget* memo = WidgetOf(*Form1->Memo1);
     memo->setFocus();
     const std::string text = Form1->Memo1->Text();
-    InPrintWait([&] {
+    PlatformTesting::WhileAPrintWaits([&] {
         const QPointF at(solve->rect().center());
         const QPointF global(solve->mapToGlobal(at.toPoint()));
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
@@ -146,4 +146,43 @@ TEST_F(MainWindowInput, InputQueuedWhenAPrintWaitEndsIsDropped) {
     QTest::qWait(50);
     EXPECT_EQ(solves, 0);
     EXPECT_EQ(Form1->Memo1->Text(), text);
+}
+
+// Text set through the accessibility interface while the solution dialog is open or a print
+// waits is refused like keys, so the accessible text stays what the box shows; once nothing
+// blocks the window, each edit is taken and read back as shown.
+TEST_F(MainWindowInput, AccessibleEditsOfTheInstructionsObeyTheModalRule) {
+    const auto memo = [] { return QAccessible::queryAccessibleInterface(WidgetOf(*Form1->Memo1)); };
+    const auto accessibleText = [&] {
+        QAccessibleTextInterface* text = memo()->textInterface();
+        return text->text(0, text->characterCount()).toStdString();
+    };
+    struct Edit {
+        const char* name;
+        std::function<void()> edit;
+    };
+    const Edit edits[] = {
+        {"set the value", [&] { memo()->setText(QAccessible::Value, "Set."); }},
+        {"insert", [&] { memo()->editableTextInterface()->insertText(0, "Inserted. "); }},
+        {"delete", [&] { memo()->editableTextInterface()->deleteText(0, 4); }},
+        {"replace", [&] { memo()->editableTextInterface()->replaceText(0, 3, "Those"); }},
+    };
+    for (const Edit& e : edits) {
+        const std::string shown = Form1->Memo1->Text();
+        ModalAnswerer answerer([&](QWidget* dialog) {
+            e.edit();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QTest::mouseClick(WidgetOf(*Form1->Solvebtn), Qt::LeftButton);
+        EXPECT_EQ(answerer.count, 1) << e.name;
+        EXPECT_EQ(Form1->Memo1->Text(), shown) << e.name << " under the solution dialog";
+        PlatformTesting::WhileAPrintWaits(e.edit);
+        EXPECT_EQ(Form1->Memo1->Text(), shown) << e.name << " while a print waits";
+        EXPECT_EQ(accessibleText(), Form1->Memo1->Text()) << e.name;
+        EXPECT_EQ(memo()->text(QAccessible::Value).toStdString(), Form1->Memo1->Text()) << e.name;
+
+        e.edit();
+        EXPECT_NE(Form1->Memo1->Text(), shown) << e.name << " with nothing blocking";
+        EXPECT_EQ(accessibleText(), Form1->Memo1->Text()) << e.name;
+    }
 }

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <vector>
 
 namespace {
 
@@ -78,4 +80,25 @@ TEST(StartUp, TheWindowIconIsSetRightAfterTheFirstPaint) {
     Application->DestroyForms();
     Form1 = nullptr;
     Application = nullptr;
+}
+
+// Reading fontconfig ahead on a second thread pays only where another CPU can take it on.
+TEST(StartUp, FontConfigIsReadAheadOnlyWithASecondUsableCpu) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    std::vector<int> cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &all)) cpus.push_back(cpu);
+    if (cpus.size() < 2) GTEST_SKIP() << "this machine gives the test one CPU";
+    const auto placeOn = [&](size_t count) {
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (size_t k = 0; k < count; ++k) CPU_SET(cpus[k], &some);
+        ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+    };
+    placeOn(1);
+    EXPECT_FALSE(PlatformTesting::FontConfigReadOnSecondThread()) << "on one CPU";
+    placeOn(2);
+    EXPECT_TRUE(PlatformTesting::FontConfigReadOnSecondThread()) << "on two CPUs";
+    sched_setaffinity(0, sizeof all, &all);
 }

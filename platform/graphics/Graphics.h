@@ -88,6 +88,6 @@ public:
     // Writes text with its top-left corner at (x, y); on a brush-colored background when the
     // brush is solid, transparently when it is clear.
     virtual void TextOut(int x, int y, const std::string& text) = 0;
-    // Width in pixels of text in the current font.
+    // Width of text in the current font, in whole pixels, never less than it takes drawn.
     virtual int TextWidth(const std::string& text) = 0;
 };

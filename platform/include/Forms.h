@@ -117,6 +117,8 @@ public:
     // its screen's available area: then it is moved only as far as needed into that area.
     // Bounds set later are taken as they are.
     void SetBounds(int left, int top, int width, int height);
+    // In the pixels the caption bar is drawn in, as the desktop's non-client metrics are: on
+    // X the screen's own, which a scale factor of the toolkit's alone does not change.
     int ClientWidth() const;
     TPoint ClientToScreen(TPoint client) const;
 

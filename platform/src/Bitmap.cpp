@@ -5,10 +5,12 @@
 #include "QtConvert.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -88,8 +90,10 @@ struct TBitmap::Impl {
             });
         }
 
+        // Qt places glyphs at fractional positions: the advance rounded to the nearest pixel
+        // would let many blanks add up to more than the width they were counted in.
         int TextWidth(const std::string& text) override {
-            return QFontMetrics(ToQFont(Font)).horizontalAdvance(ToQString(text));
+            return int(std::ceil(QFontMetricsF(ToQFont(Font)).horizontalAdvance(ToQString(text))));
         }
 
     private:

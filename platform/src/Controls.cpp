@@ -3,6 +3,7 @@
 #include "BitmapPainting.h"
 #include "Modal.h"
 #include "QtConvert.h"
+#include "TextBoxAccessible.h"
 #include "TextFit.h"
 
 #include <QAccessible>
@@ -45,6 +46,7 @@ protected:
         const TBitmap* bitmap = owner_.Picture();
         if (!bitmap) return;
         QPainter painter(this);
+        if (!painter.isActive()) return; // a device Qt cannot paint on has no engine to ask
         // On paper the bitmap is replayed as vectors, so the figure prints at the printer's
         // resolution instead of as a screen-resolution image scaled up.
         const QPaintEngine::Type engine = painter.paintEngine()->type();
@@ -136,6 +138,7 @@ QPlainTextEdit* NewMemo(TForm& owner) {
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);
+    RefuseAccessibleEditsWhileBlocked(*memo);
     return memo;
 }
 

@@ -11,15 +11,38 @@ std::string Env(const char* name) {
     return value ? value : "";
 }
 
-std::string WaylandSocketPath(const DisplaySettings& s) {
-    if (s.waylandDisplay.front() == '/') return s.waylandDisplay;
-    return s.runtimeDir.empty() ? "" : s.runtimeDir + "/" + s.waylandDisplay;
+const char* const kWaylandPlugin =
+    "Qt's Wayland plugin, which the Debian package qt6-wayland installs";
+
+std::string WaylandSocketPath(const DisplaySettings& s, const std::string& name) {
+    if (name.front() == '/') return name;
+    return s.runtimeDir.empty() ? "" : s.runtimeDir + "/" + name;
 }
 
 std::string XTried(const DisplaySettings& s) {
     if (s.xDisplay.empty()) return "DISPLAY is not set";
     return "no X server answers at " +
            std::string(s.xDisplayFromArguments ? "-display " : "DISPLAY=") + s.xDisplay;
+}
+
+// Qt's own connection to an X server or a Wayland compositor that accepts and never answers
+// waits for ever: the display of the user's choice is asked first, within a limit.
+PlatformChoice TryChosen(const DisplaySettings& s, const DisplayProbes& probes) {
+    const std::string name = s.chosenPlatform.substr(0, s.chosenPlatform.find(':'));
+    const std::string failed = "cannot open a window on the platform " + name + ": ";
+    if (name == "xcb" && (s.xDisplay.empty() || !probes.xServerAnswers(s.xDisplay)))
+        return {"", failed + XTried(s) + "."};
+    if (name != "wayland" && name != "wayland-egl") return {};
+    // Qt's Wayland plugin falls back to this name, as the compositors name their socket.
+    const std::string path =
+        WaylandSocketPath(s, s.waylandDisplay.empty() ? "wayland-0" : s.waylandDisplay);
+    if (path.empty())
+        return {"", failed + "XDG_RUNTIME_DIR is not set, where the Wayland "
+                             "compositor's socket would be."};
+    if (!probes.waylandAnswers(path))
+        return {"", failed + "no Wayland compositor answers at " + path + "."};
+    if (!probes.waylandPluginInstalled()) return {"", failed + "it needs " + kWaylandPlugin + "."};
+    return {};
 }
 
 } // namespace
@@ -45,7 +68,7 @@ DisplaySettings ReadDisplaySettings(int argc, char** argv) {
 }
 
 PlatformChoice ChoosePlatform(const DisplaySettings& s, const DisplayProbes& probes) {
-    if (!s.chosenPlatform.empty()) return {};
+    if (!s.chosenPlatform.empty()) return TryChosen(s, probes);
     if (!s.xDisplay.empty() && probes.xServerAnswers(s.xDisplay)) return {"xcb", ""};
     if (s.xDisplay.empty() && s.waylandDisplay.empty())
         return {"", "no graphical display found; run it on a desktop, or set DISPLAY to an X "
@@ -55,7 +78,7 @@ PlatformChoice ChoosePlatform(const DisplaySettings& s, const DisplayProbes& pro
     if (s.waylandDisplay.empty()) {
         waylandTried = "WAYLAND_DISPLAY is not set";
     } else {
-        const std::string path = WaylandSocketPath(s);
+        const std::string path = WaylandSocketPath(s, s.waylandDisplay);
         if (path.empty()) {
             waylandTried = "WAYLAND_DISPLAY=" + s.waylandDisplay +
                            " cannot be found because XDG_RUNTIME_DIR is not set";
@@ -64,9 +87,7 @@ PlatformChoice ChoosePlatform(const DisplaySettings& s, const DisplayProbes& pro
         } else if (probes.waylandPluginInstalled()) {
             return {"wayland", ""};
         } else {
-            waylandTried = "the Wayland compositor at " + path +
-                           " needs Qt's Wayland plugin, which the Debian package qt6-wayland "
-                           "installs";
+            waylandTried = "the Wayland compositor at " + path + " needs " + kWaylandPlugin;
         }
     }
     return {"", "cannot open a window: " + XTried(s) + ", and " + waylandTried + "."};

@@ -2,15 +2,19 @@
 // plugins.
 #include "DisplayProbes.h"
 
+#include "SocketAnswers.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QStringList>
-#include <cstring>
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <memory>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <mutex>
+#include <thread>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -29,9 +33,32 @@ struct HeldXConnections {
     }
 };
 
-// The full handshake, authorization included, as Qt's own connection will do it.
+// Each display gets this long to answer, so that start-up ends within a few seconds when a
+// server accepts connections and never answers, where Qt's own connection waits for ever.
+constexpr std::chrono::milliseconds kAnswerLimit(1500);
+
+// The full handshake, authorization included, as Qt's own connection will do it. libxcb
+// offers no limit on it, so it runs on a thread of its own; one that has not answered in time
+// is left waiting, and ends with the process.
 bool XServerAnswers(const std::string& display, HeldXConnections& held) {
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    struct Attempt {
+        std::mutex lock;
+        std::condition_variable finished;
+        bool done = false;
+        xcb_connection_t* connection = nullptr;
+    };
+    const auto attempt = std::make_shared<Attempt>();
+    std::thread([attempt, display] {
+        xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+        const std::lock_guard<std::mutex> guard(attempt->lock);
+        attempt->connection = connection;
+        attempt->done = true;
+        attempt->finished.notify_one();
+    }).detach();
+    std::unique_lock<std::mutex> wait(attempt->lock);
+    if (!attempt->finished.wait_for(wait, kAnswerLimit, [&] { return attempt->done; }))
+        return false;
+    xcb_connection_t* connection = attempt->connection;
     if (xcb_connection_has_error(connection) != 0) {
         xcb_disconnect(connection);
         return false;
@@ -40,16 +67,12 @@ bool XServerAnswers(const std::string& display, HeldXConnections& held) {
     return true;
 }
 
+// A compositor answers wl_display.get_registry at once with the globals it offers.
 bool WaylandAnswers(const std::string& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path) return false;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    const bool answers = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return answers;
+    constexpr std::uint32_t kDisplay = 1, kGetRegistry = 1, kRegistry = 2, kSize = 12;
+    const std::array<std::uint32_t, 3> request{kDisplay, kSize << 16 | kGetRegistry, kRegistry};
+    return UnixSocketAnswers(
+        path, false, {reinterpret_cast<const char*>(request.data()), sizeof request}, kAnswerLimit);
 }
 
 // Where Qt looks for platform plugins: its own folder, then QT_PLUGIN_PATH's, and

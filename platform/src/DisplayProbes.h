@@ -3,7 +3,8 @@
 
 #include "DisplayChoice.h"
 
-// Each probe is cheap: one X connection handshake, one socket connect, a few file look-ups.
+// Each probe is cheap: one X connection handshake, one round trip on a socket, a few file
+// look-ups; a display that accepts and then says nothing counts as none after a second or two.
 // An X connection that answered stays open as long as the probes (copies included) do: keep
 // them until Qt has made its own connection.
 DisplayProbes SystemDisplayProbes();

@@ -6,12 +6,16 @@
 // Qt reads fontconfig's configuration when it first needs a font, on the thread that builds
 // the window: several milliseconds of parsing before the window can map. Started before Qt
 // and waited for once Qt is up, the same reading overlaps Qt's connection to the display.
+// With one usable CPU nothing can overlap, and the thread would only add its own cost: then
+// it is not started, and Qt reads the configuration itself as it would without this.
 // Start it only after the environment is final: the reading looks at it.
 class FontConfigLoad {
 public:
     FontConfigLoad();
     // Returns once the configuration is read; the destructor waits too.
     void Wait();
+    // Whether the reading runs on a second thread.
+    bool OnSecondThread() const { return reader_.joinable(); }
 
 private:
     std::jthread reader_;

@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -155,7 +156,9 @@ int TForm::Left() const { return impl_->widget.frameGeometry().x(); }
 int TForm::Top() const { return impl_->widget.frameGeometry().y(); }
 int TForm::Width() const { return impl_->widget.frameGeometry().width(); }
 int TForm::Height() const { return impl_->widget.frameGeometry().height(); }
-int TForm::ClientWidth() const { return impl_->widget.width(); }
+int TForm::ClientWidth() const {
+    return int(std::lround(impl_->widget.width() * FramePixelsPerPixel()));
+}
 
 void TForm::SetBounds(int left, int top, int width, int height) {
     impl_->widget.SetOuter(QRect(left, top, width, height));

@@ -16,9 +16,12 @@ int RunModal(QDialog& dialog) {
     return result;
 }
 
-void InvokeFromInput(const QWidget& source, const TNotifyEvent& handler) {
-    if (PaintOnlyWait::Active()) return;
+bool InputBlocked(const QWidget& source) {
+    if (PaintOnlyWait::Active()) return true;
     const QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != source.window()) return;
-    if (handler) Application->Invoke(handler);
+    return modal && modal != source.window();
+}
+
+void InvokeFromInput(const QWidget& source, const TNotifyEvent& handler) {
+    if (!InputBlocked(source) && handler) Application->Invoke(handler);
 }

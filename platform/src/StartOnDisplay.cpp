@@ -4,18 +4,40 @@
 #include "DisplayChoice.h"
 #include "DisplayProbes.h"
 #include "FontConfigLoad.h"
+#include "ScaleFactorCheck.h"
+#include "SessionBus.h"
 
+#include <QBackingStore>
+#include <QPaintDevice>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& programName, const std::string& why) {
-    std::fprintf(stderr, "%s: %s\n", programName.c_str(), why.c_str());
+void Say(const std::string& programName, const std::string& what) {
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), what.c_str());
     std::fflush(stderr);
+}
+
+[[noreturn]] void Fail(const std::string& programName, const std::string& why) {
+    Say(programName, why);
     // Quick exit: a half-started Qt is in no state to run its static destructors.
     std::_Exit(1);
+}
+
+// The Debian package that installs Qt's platform plugin of that name, as a clause.
+std::string PluginPackageHint(const std::string& plugin) {
+    static const std::map<std::string, std::string> packages{
+        {"wayland", "qt6-wayland"},  {"wayland-egl", "qt6-wayland"}, {"xcb", "libqt6gui6"},
+        {"offscreen", "libqt6gui6"}, {"minimal", "libqt6gui6"},      {"linuxfb", "libqt6gui6"},
+        {"eglfs", "libqt6opengl6"},  {"vnc", "qt6-qpa-plugins"}};
+    const auto found = packages.find(plugin);
+    return found == packages.end() ? "" : "; the Debian package " + found->second + " installs it";
 }
 
 // Qt ends a failed platform start with several lines and an abort. While it starts, its
@@ -53,6 +75,27 @@ private:
     static inline State state_;
     static inline QtMessageHandler previous_ = nullptr;
 
+    // Qt's first complaint about the platform, in the words of its plugin rather than of its
+    // loader, which blames the installation whatever went wrong.
+    static QString PlainWhy(const QString& fatal, const std::vector<Held>& held) {
+        static const QRegularExpression notFound(
+            QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
+        for (const Held& m : held)
+            if (const QRegularExpressionMatch found = notFound.match(m.text); found.hasMatch())
+                return "Qt's platform plugin \"" + found.captured(1) + "\" is not installed" +
+                       QString::fromStdString(PluginPackageHint(found.captured(1).toStdString())) +
+                       ".";
+        const bool loaderOnly = fatal.contains(QStringLiteral("no Qt platform plugin could be"));
+        for (const Held& m : held) {
+            const bool qpa = QString::fromStdString(m.category).startsWith("qt.qpa");
+            if (m.type == QtWarningMsg && (qpa || loaderOnly) &&
+                !m.text.contains(QStringLiteral("Could not load the Qt platform plugin")))
+                return m.text.section('\n', 0, 0);
+        }
+        return loaderOnly ? QStringLiteral("Qt's platform plugin could not be started.")
+                          : fatal.section('\n', 0, 0);
+    }
+
     static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
         if (type != QtFatalMsg) {
             state_.held.push_back({type, context.file ? context.file : "",
@@ -60,22 +103,35 @@ private:
                                    context.category ? context.category : "", context.line, text});
             return;
         }
-        QString why = text.section('\n', 0, 0);
-        for (const Held& m : state_.held)
-            if (m.type == QtWarningMsg && QString::fromStdString(m.category).startsWith("qt.qpa")) {
-                why = m.text.section('\n', 0, 0);
-                break;
-            }
+        const std::string why = PlainWhy(text, state_.held).toStdString();
         const std::string platform = state_.platform.empty() ? "" : " " + state_.platform;
-        Fail(state_.programName,
-             "cannot open a window on the platform" + platform + ": " + why.toStdString());
+        Fail(state_.programName, "cannot open a window on the platform" + platform + ": " + why);
     }
 };
+
+// Qt paints a window into an image in the format of the window's visual; for a visual it has
+// no format for (an 8-bit colour map on X) every paint fails, and the program would draw its
+// first frame through a painter that never started. One native window, never shown, tells.
+bool WindowsCanBePainted() {
+    QWindow probe;
+    probe.setSurfaceType(QSurface::RasterSurface);
+    QBackingStore store(&probe);
+    // Large enough to keep a pixel at the smallest scale factor Qt may be given.
+    store.resize(QSize(64, 64));
+    store.beginPaint(QRegion(0, 0, 64, 64));
+    const QPaintDevice* device = store.paintDevice();
+    const bool paints = device && device->paintEngine();
+    store.endPaint();
+    return paints;
+}
 
 } // namespace
 
 std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv,
                                              const std::string& programName) {
+    if (const std::string ignored = IgnoreUnusableScaleFactor(); !ignored.empty())
+        Say(programName, ignored);
+    if (const std::string left = LeaveSilentSessionBus(); !left.empty()) Say(programName, left);
     const DisplaySettings settings = ReadDisplaySettings(argc, argv);
     const DisplayProbes probes = SystemDisplayProbes(); // held until Qt has connected
     const PlatformChoice choice = ChoosePlatform(settings, probes);
@@ -86,5 +142,13 @@ std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv,
     FontConfigLoad fonts; // the environment is final now
     auto application = std::make_unique<QApplication>(argc, argv);
     fonts.Wait(); // before anything asks Qt for a font
+    // Only X offers visuals Qt cannot paint on; elsewhere the check would cost a surface.
+    if (QGuiApplication::platformName() == "xcb" && !WindowsCanBePainted()) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        Fail(programName, "cannot draw on the X display " + settings.xDisplay +
+                              ": Qt cannot paint in its " +
+                              std::to_string(screen ? screen->depth() : 0) +
+                              "-bit colours; use a display with 16 or 24 bits per pixel.");
+    }
     return application;
 }

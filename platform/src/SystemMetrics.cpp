@@ -1,5 +1,7 @@
 // Non-client metrics read from the desktop as Qt sees it.
 #include "MetricsSource.h"
+#include "QtDecoration.h"
+#include "XftDpi.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -14,15 +16,16 @@ namespace Desktop {
 
 namespace {
 
-void FillLogFont(LOGFONTA& out, const QFont& font) {
+// The font's height in Qt's pixels times scale.
+void FillLogFont(LOGFONTA& out, const QFont& font, double scale) {
     std::memset(&out, 0, sizeof out);
-    int pixels = font.pixelSize();
+    double pixels = font.pixelSize();
     if (pixels <= 0) {
         const QScreen* screen = QGuiApplication::primaryScreen();
         const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-        pixels = int(std::lround(font.pointSizeF() * dpi / 72.0));
+        pixels = font.pointSizeF() * dpi / 72.0;
     }
-    out.lfHeight = -pixels;
+    out.lfHeight = -std::max(1, int(std::lround(pixels * scale)));
     out.lfWeight = font.weight(); // Qt's weights are on the same 100..900 scale
     out.lfItalic = font.italic() ? 1 : 0;
     const QByteArray face = QFontInfo(font).family().toUtf8();
@@ -35,9 +38,19 @@ void FillLogFont(LOGFONTA& out, const QFont& font) {
 // provides one). The caption buttons and the border come from the style's title-bar metrics,
 // which Qt draws its own title bars with; the window manager's real frame is not known before
 // a window is mapped.
+//
+// Where Qt draws the frame itself, it is known: its decoration's font and buttons are used.
+// The values are in the pixels the caption bar is drawn in (FramePixelsPerPixel). On X the
+// window manager draws its text at the Xft.dpi resolution (96 without it, as Xft and Pango
+// assume), whatever scale factor Qt is given.
 bool ReadFromDesktop(NONCLIENTMETRICSA& m) {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app) return false;
+    double fontScale = 1; // the bar's pixels per Qt's pixel, for the title font
+    if (QGuiApplication::platformName() == "xcb") {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        fontScale = XftDpi().value_or(96.0) / (screen ? screen->logicalDotsPerInchY() : 96.0);
+    }
     const QStyle* style = QApplication::style();
     m.iBorderWidth = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     m.iCaptionHeight = style->pixelMetric(QStyle::PM_TitleBarHeight);
@@ -45,12 +58,17 @@ bool ReadFromDesktop(NONCLIENTMETRICSA& m) {
     m.iScrollWidth = m.iScrollHeight = style->pixelMetric(QStyle::PM_ScrollBarExtent);
     m.iSmCaptionWidth = m.iCaptionWidth;
     m.iSmCaptionHeight = m.iCaptionHeight;
-    const QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    FillLogFont(m.lfCaptionFont, title);
-    FillLogFont(m.lfSmCaptionFont, title);
-    FillLogFont(m.lfMenuFont, QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-    FillLogFont(m.lfStatusFont, QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-    FillLogFont(m.lfMessageFont, QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    if (const std::optional<DecorationMetrics> qt = QtDecorationMetrics()) {
+        m.iCaptionWidth = qt->captionButtonWidth;
+        m.iBorderWidth = qt->borderWidth;
+        title = qt->titleFont;
+    }
+    FillLogFont(m.lfCaptionFont, title, fontScale);
+    FillLogFont(m.lfSmCaptionFont, title, fontScale);
+    FillLogFont(m.lfMenuFont, QFontDatabase::systemFont(QFontDatabase::GeneralFont), 1);
+    FillLogFont(m.lfStatusFont, QFontDatabase::systemFont(QFontDatabase::GeneralFont), 1);
+    FillLogFont(m.lfMessageFont, QFontDatabase::systemFont(QFontDatabase::GeneralFont), 1);
     return true;
 }
 

@@ -6,6 +6,12 @@
 #include <QScreen>
 #include <QWidget>
 
+double FramePixelsPerPixel() {
+    if (QGuiApplication::platformName() != "xcb") return 1;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1;
+}
+
 QMargins FrameMargins(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();

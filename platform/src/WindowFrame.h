@@ -8,6 +8,11 @@
 class QScreen;
 class QWidget;
 
+// How many of the pixels the frame and its caption bar are drawn in make one of Qt's: on X
+// the window manager draws in the screen's own pixels, which Qt's scale factor does not
+// reach, so the screen's device pixel ratio; elsewhere Qt draws the frame itself, so 1.
+double FramePixelsPerPixel();
+
 // The frame's width on each side of the client area; zero before the window manager has
 // framed the window (or where there is none).
 QMargins FrameMargins(const QWidget& window);

@@ -4,6 +4,7 @@
 #include "Access.h"
 #include "Activation.h"
 #include "DisplayProbes.h"
+#include "FontConfigLoad.h"
 #include "MetricsSource.h"
 #include "CupsLibrary.h"
 #include "PaintOnlyWait.h"
@@ -99,9 +100,11 @@ QByteArray PrintPageOnA4(const TForm& form) {
 
 void SetPrintLibraryName(const std::string& name) { ::SetPrintLibraryName(name); }
 
-void InPrintWait(const std::function<void()>& during) {
+bool FontConfigReadOnSecondThread() { return FontConfigLoad().OnSecondThread(); }
+
+void WhileAPrintWaits(const std::function<void()>& what) {
     const PaintOnlyWait wait;
-    during();
+    what();
 }
 
 } // namespace PlatformTesting

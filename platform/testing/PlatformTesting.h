@@ -50,9 +50,12 @@ QByteArray PrintPageOnA4(const TForm& form);
 // name puts libcups back.
 void SetPrintLibraryName(const std::string& name);
 
-// Runs during inside the wait a print uses (windows painted, user input dropped), then ends
-// the wait.
-void InPrintWait(const std::function<void()>& during);
+// Whether start-up, as this process is placed on the CPUs now, would read fontconfig's
+// configuration on a second thread.
+bool FontConfigReadOnSecondThread();
+
+// Runs what while a print waits on its print server, as far as input to the windows goes.
+void WhileAPrintWaits(const std::function<void()>& what);
 
 // Replaces the desktop as the source of the non-client metrics; an empty source restores it.
 void SetNonClientMetricsSource(std::function<bool(Desktop::NONCLIENTMETRICSA&)> source);

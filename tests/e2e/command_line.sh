@@ -1,50 +1,80 @@
 #!/usr/bin/env bash
-# The command line: --help and --version answer without any display, Qt's own options are
-# taken, and any other argument is refused with status 2 and a hint to --help.
-# Usage: command_line.sh PROGRAM NAME VERSION
+# The command line, as one table run alike on an X server, on a Wayland compositor and with
+# no display at all: --help and --version answer, Qt's own options are taken on every
+# platform, and anything else is refused with status 2 and a hint to --help, before any
+# display is needed.
+# Usage: command_line.sh PROGRAM NAME VERSION OUTPUT_DIR
 set -uo pipefail
 program=$1
 name=$2
 version=$3
+dir=$4
+. "$(dirname "$0")/x_session.sh"
+fresh_folder "$dir"
+start_x_server 1024x768 "$dir/xvfb.log"
+start_wayland_compositor "$dir"
+out="$dir/stdout"
+err="$dir/stderr"
+
+# arguments | status | stream | text wanted in that stream
+# Status "starts": the program opens its window and runs until it is stopped (with no display,
+# it ends with status 1 instead). For 0 and 2 the other stream stays empty.
+cases=(
+    "--help|0|out|Usage: $name "
+    "-h|0|out|--version"
+    "--version|0|out|$name $version"
+    "-style fusion --version|0|out|$name $version"
+    "--version -reverse|0|out|$name $version"
+    "--version extra|2|err|$name: unexpected argument 'extra'"
+    "--help --version|2|err|$name: unknown option '--version'"
+    "--bogus|2|err|$name: unknown option '--bogus'"
+    "--bogus|2|err|Try '$name --help' for more information."
+    "extra|2|err|$name: unexpected argument 'extra'"
+    "-style fusion -reverse --bogus|2|err|$name: unknown option '--bogus'"
+    "-display|2|err|$name: option '-display' needs a value"
+    "-reverse --platform|2|err|$name: option '--platform' needs a value"
+    "-- extra|2|err|$name: unexpected argument 'extra'"
+    "-- --help|2|err|$name: unexpected argument '--help'"
+    "|starts||"
+    "--|starts||"
+    "-geometry 300x200+10+10|starts||"
+    "-style fusion -reverse|starts||"
+    "-style=fusion --name tavenic -nograb|starts||"
+)
+
+# name | environment
+displays=(
+    "X|DISPLAY=$x_display"
+    "Wayland|WAYLAND_DISPLAY=$wayland_display"
+    "no display|"
+)
+
 failures=0
-out=$(mktemp)
-err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+for display in "${displays[@]}"; do
+    IFS='|' read -r where environment <<<"$display"
+    for row in "${cases[@]}"; do
+        IFS='|' read -r arguments status stream text <<<"$row"
+        wanted=$status
+        [ "$status" != starts ] || { [ -n "$environment" ] && wanted=124 || wanted=1; }
+        # shellcheck disable=SC2086 # the environment and the arguments are lists of words
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" $environment \
+            timeout 3 "$program" $arguments >"$out" 2>"$err"
+        got=$?
+        problem=""
+        [ "$got" -eq "$wanted" ] || problem="status $got, wanted $wanted"
+        if [ "$status" != starts ]; then
+            if [ "$stream" = out ]; then wanted_in=$out other=$err; else wanted_in=$err other=$out; fi
+            grep -qF -- "$text" "$wanted_in" || problem="${problem:+$problem; }'$text' not on std$stream"
+            [ ! -s "$other" ] || problem="${problem:+$problem; }something on the other stream"
+        fi
+        if [ -n "$problem" ]; then
+            echo "FAIL: $where: $name $arguments: $problem" >&2
+            sed 's/^/  stdout: /' "$out" >&2
+            sed 's/^/  stderr: /' "$err" >&2
+            failures=$((failures + 1))
+        fi
+    done
+done
 
-# expect STATUS STREAM TEXT ARGUMENT...: runs the program and wants STATUS and TEXT in STREAM
-# (out or err) and nothing in the other stream apart from Qt's own notes. The answers (status
-# 0) must come without any display; the refusals come after Qt has started, offscreen.
-expect() {
-    local status=$1 stream=$2 text=$3 got platform=(-u QT_QPA_PLATFORM)
-    shift 3
-    [ "$status" -eq 0 ] || platform=(QT_QPA_PLATFORM=offscreen)
-    env -u DISPLAY -u WAYLAND_DISPLAY "${platform[@]}" timeout 10 "$program" "$@" >"$out" 2>"$err"
-    got=$?
-    local wanted other
-    if [ "$stream" = out ]; then wanted=$out other=$err; else wanted=$err other=$out; fi
-    if [ "$got" -ne "$status" ] || ! grep -qF -- "$text" "$wanted" ||
-        grep -v '^QStandardPaths:' "$other" | grep -q .; then
-        echo "FAIL: $name $*: status $got (wanted $status), '$text' wanted on std$stream" >&2
-        sed 's/^/  stdout: /' "$out" >&2
-        sed 's/^/  stderr: /' "$err" >&2
-        failures=$((failures + 1))
-    fi
-}
-
-expect 0 out "Usage: $name " --help
-expect 0 out "--version" -h
-expect 0 out "$name $version" --version
-expect 0 out "$name $version" -style fusion --version
-expect 2 err "unknown option '--bogus'" --bogus
-expect 2 err "Try '$name --help'" --bogus
-expect 2 err "unexpected argument 'extra'" extra
-expect 2 err "unknown option '--bogus'" -style fusion -reverse --bogus
-
-# Qt's own options are taken: the program starts and runs until it is stopped.
-QT_QPA_PLATFORM=offscreen timeout 3 "$program" -style fusion -reverse >"$out" 2>"$err"
-status=$?
-[ "$status" -eq 124 ] ||
-    { echo "FAIL: with Qt's options the program ended with $status: $(cat "$err")" >&2; failures=$((failures + 1)); }
-
-[ "$failures" -eq 0 ] || exit 1
-echo "command line: help, version, Qt's options and unknown arguments: ok"
+[ "$failures" -eq 0 ] || fail "$failures of $((${#cases[@]} * ${#displays[@]})) command lines"
+echo "command line: ${#cases[@]} command lines on X, on Wayland and with no display: ok"

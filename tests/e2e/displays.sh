@@ -6,10 +6,9 @@
 set -uo pipefail
 program=$1
 out=$2
-rm -rf "$out"
-mkdir -p "$out"
 # shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
+fresh_folder "$out"
 
 # A bare X server, with no other client, as under xvfb-run.
 start_x_server 1024x768 "$out/xvfb.log"
@@ -18,13 +17,25 @@ dead=$((${live#:} + 100))
 while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
 dead=":$dead"
 
-runtime="$out/runtime"
-mkdir -m 700 "$runtime"
-XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=wayland-live --no-config \
-    --idle-time=0 >"$out/weston.log" 2>&1 &
-track $!
-for _ in $(seq 100); do [ -S "$runtime/wayland-live" ] && break; sleep 0.1; done
-[ -S "$runtime/wayland-live" ] || fail "weston did not start: $(tail -n 3 "$out/weston.log")"
+# Servers that accept connections and never answer: an X server, a Wayland compositor and a
+# session bus.
+silent_socket() { # PATH [LOCK]
+    "$(dirname "$0")/silent_socket.py" "$@" &
+    track $!
+    for _ in $(seq 50); do [ -S "$1" ] && return; sleep 0.1; done
+    fail "no silent server at $1"
+}
+silent=$((${dead#:} + 1))
+while [ -e "/tmp/.X11-unix/X$silent" ] || [ -e "/tmp/.X$silent-lock" ]; do silent=$((silent + 1)); done
+silent_socket "/tmp/.X11-unix/X$silent" "/tmp/.X$silent-lock"
+silent=":$silent"
+
+start_x_server 1024x768 "$out/xvfb-8bit.log" 8
+eight_bit=$x_display
+
+start_wayland_compositor "$out"
+silent_socket "$runtime/wayland-silent"
+silent_socket "$out/silent-bus"
 
 # Waits until the program shows its window, on X (found by its process) or on Wayland (its
 # protocol log names the window); prints the platform, or "ended".
@@ -47,8 +58,18 @@ outcome() { # PID LOG
     echo "no window within 15 s"
 }
 
+# A Qt installation without the Wayland plugin: the program beside a qt.conf whose plugin
+# folder holds only the X plugin.
+mkdir -p "$out/no-wayland/plugins/platforms"
+cp "$program" "$out/no-wayland/"
+ln -s "$(dirname "$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' | head -n 1)")/libqxcb.so" \
+    "$out/no-wayland/plugins/platforms/"
+printf '[Paths]\nPlugins=%s\n' "$out/no-wayland/plugins" >"$out/no-wayland/qt.conf"
+no_wayland="$out/no-wayland/$(basename "$program")"
+
 P="tavenic-rings"
 # name | environment | arguments | expected outcome | first line of stderr (a glob; empty: none)
+# [| the program, when not the one built]
 # Every row runs in a session with XDG_RUNTIME_DIR and WAYLAND_DEBUG=client, so that a program
 # on Wayland logs its protocol on stderr.
 cases=(
@@ -66,20 +87,34 @@ cases=(
     "-platform xcb -display, DISPLAY unset||-platform xcb -display $live|runs on x11|"
     "-platform wayland beats XWayland|DISPLAY=$live WAYLAND_DISPLAY=wayland-live|-platform wayland|runs on wayland|*wl_display@1.get_registry*"
     "QT_QPA_PLATFORM=wayland beats XWayland|DISPLAY=$live WAYLAND_DISPLAY=wayland-live QT_QPA_PLATFORM=wayland||runs on wayland|*wl_display@1.get_registry*"
-    "-platform xcb with no X server||-platform xcb|exit 1|$P: cannot open a window on the platform xcb: could not connect to display*"
+    "-platform xcb with no X server||-platform xcb|exit 1|$P: cannot open a window on the platform xcb: DISPLAY is not set."
+    "-platform wayland with no compositor||-platform wayland|exit 1|$P: cannot open a window on the platform wayland: no Wayland compositor answers at $runtime/wayland-0."
+    "-platform wayland, Qt without the Wayland plugin|WAYLAND_DISPLAY=wayland-live|-platform wayland|exit 1|$P: cannot open a window on the platform wayland: Qt's platform plugin \"wayland\" is not installed; the Debian package qt6-wayland installs it.|$no_wayland"
+    "-platform that Qt has not||-platform bogus|exit 1|$P: cannot open a window on the platform bogus: Qt's platform plugin \"bogus\" is not installed."
+    "QT_SCALE_FACTOR=0|DISPLAY=$live QT_SCALE_FACTOR=0||runs on x11|$P: QT_SCALE_FACTOR=0 is not a scale factor windows can be drawn at (above 0, at most 16); ignored."
+    "QT_SCALE_FACTOR=nan|DISPLAY=$live QT_SCALE_FACTOR=nan||runs on x11|$P: QT_SCALE_FACTOR=nan is not a scale factor*; ignored."
+    "QT_SCALE_FACTOR=-2|DISPLAY=$live QT_SCALE_FACTOR=-2||runs on x11|$P: QT_SCALE_FACTOR=-2 is not a scale factor*; ignored."
+    "QT_SCALE_FACTOR=1000|DISPLAY=$live QT_SCALE_FACTOR=1000||runs on x11|$P: QT_SCALE_FACTOR=1000 is not a scale factor*; ignored."
+    "X server that never answers|DISPLAY=$silent||exit 1|$P: cannot open a window: no X server answers at DISPLAY=$silent, and WAYLAND_DISPLAY is not set."
+    "Wayland compositor that never answers, X unreachable|DISPLAY=$dead WAYLAND_DISPLAY=wayland-silent||exit 1|$P: cannot open a window: no X server answers at DISPLAY=$dead, and no Wayland compositor answers at $runtime/wayland-silent."
+    "-platform xcb, X server that never answers|DISPLAY=$silent|-platform xcb|exit 1|$P: cannot open a window on the platform xcb: no X server answers at DISPLAY=$silent."
+    "session bus that never answers|DISPLAY=$live DBUS_SESSION_BUS_ADDRESS=unix:path=$out/silent-bus||runs on x11|$P: the session bus at unix:path=$out/silent-bus does not answer; starting without the accessibility bridge."
+    "8-bit X server|DISPLAY=$eight_bit||exit 1|$P: cannot draw on the X display $eight_bit: Qt cannot paint in its 8-bit colours; use a display with 16 or 24 bits per pixel."
 )
 
 failures=0
 i=0
 for row in "${cases[@]}"; do
-    IFS='|' read -r name environment arguments expected first <<<"$row"
+    IFS='|' read -r name environment arguments expected first run <<<"$row"
     i=$((i + 1))
     log="$out/case-$i.err"
     # shellcheck disable=SC2086 # the environment and the arguments are lists of words
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-        XDG_RUNTIME_DIR="$runtime" WAYLAND_DEBUG=client $environment "$program" $arguments >/dev/null 2>"$log" &
+        XDG_RUNTIME_DIR="$runtime" WAYLAND_DEBUG=client $environment "${run:-$program}" $arguments >/dev/null 2>"$log" &
     pid=$!
+    started=$(date +%s%N)
     got=$(outcome "$pid" "$log")
+    took=$((($(date +%s%N) - started) / 1000000))
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     status=$?
@@ -91,11 +126,12 @@ for row in "${cases[@]}"; do
     # shellcheck disable=SC2053 # the expected first line is a glob
     [[ "$line" == $first ]] || problem="${problem:+$problem; }stderr starts \"$line\", expected \"$first\""
     [ "${expected%% *}" != exit ] || [ "$lines" -eq 1 ] || problem="${problem:+$problem; }$lines lines on stderr"
+    [ "$took" -le 5000 ] || problem="${problem:+$problem; }took $took ms, more than 5 s"
     if [ -n "$problem" ]; then
         echo "FAIL: $name: $problem" >&2
         failures=$((failures + 1))
     else
-        echo "ok: $name: $got${line:+: ${line:0:100}}"
+        echo "ok: $name: $got in $took ms${line:+: ${line:0:100}}"
     fi
 done
 [ "$failures" -eq 0 ] || fail "$failures of ${#cases[@]} display cases"

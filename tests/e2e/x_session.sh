@@ -7,16 +7,32 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 track() { pids+=("$1"); }
 
-# start_x_server WIDTHxHEIGHT LOG: starts a bare Xvfb on a display it picks itself, and sets
-# x_display (":N") and x_server_pid.
+# fresh_folder DIR: an empty DIR, whatever an earlier run left in it.
+fresh_folder() { rm -rf "$1" && mkdir -p "$1"; }
+
+# start_x_server WIDTHxHEIGHT LOG [DEPTH]: starts a bare Xvfb (24 bits per pixel unless DEPTH
+# says otherwise) on a display it picks itself, and sets x_display (":N") and x_server_pid.
 start_x_server() {
     local fd n
     exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -screen 0 "$1x24" -nolisten tcp >"$2" 2>&1 &
+    Xvfb -displayfd "$fd" -screen 0 "$1x${3:-24}" -nolisten tcp >"$2" 2>&1 &
     x_server_pid=$!
     track $x_server_pid
     read -r -t 10 n <&"$fd" || fail "Xvfb did not start"
     x_display=":$n"
+}
+
+# start_wayland_compositor LOG_DIR [WESTON_OPTION...]: starts a headless weston, and sets
+# runtime (a new XDG_RUNTIME_DIR in LOG_DIR) and wayland_display, its socket's name there.
+start_wayland_compositor() {
+    runtime="$1/runtime"
+    wayland_display=wayland-live
+    mkdir -m 700 "$runtime"
+    XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=$wayland_display \
+        --no-config --idle-time=0 "${@:2}" >"$1/weston.log" 2>&1 &
+    track $!
+    for _ in $(seq 100); do [ -S "$runtime/$wayland_display" ] && break; sleep 0.1; done
+    [ -S "$runtime/$wayland_display" ] || fail "weston did not start: $(tail -n 3 "$1/weston.log")"
 }
 
 # start_x_session WIDTHxHEIGHT LOG_DIR: sets DISPLAY to a new Xvfb screen run by openbox.
