@@ -13,7 +13,7 @@ start_x_session 1600x1000 "$out"
 # notice_end SCALE: where the notice ends, as a fraction of the caption bar's width.
 notice_end() {
     QT_SCALE_FACTOR=$1 "$program" >"$out/program-$1.log" 2>&1 &
-    local pid=$! w fx fy l r t b cw ch
+    local pid=$! w fx fy l r t cw
     track $pid
     w=$(find_main_window) || fail "no main window at scale $1"
     sleep 1 # the window manager redraws the bar after the caption is set
