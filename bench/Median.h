@@ -21,14 +21,3 @@ inline double Median(const std::vector<double>& values) { return Quantile(values
 inline double InterquartileRange(const std::vector<double>& values) {
     return Quantile(values, 0.75) - Quantile(values, 0.25);
 }
-
-// The value a fraction q (0 to 1) of the way through the sorted samples, between the two
-// nearest ones; 0 when there are none.
-inline double Quantile(std::vector<double> values, double q) {
-    std::sort(values.begin(), values.end());
-    if (values.empty()) return 0;
-    const double at = q * double(values.size() - 1);
-    const size_t below = size_t(at);
-    const size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (at - double(below));
-}
