@@ -25,6 +25,13 @@ QPen ToQPen(const TPen& pen) {
 
 QRectF Box(int x1, int y1, int x2, int y2) { return QRectF(x1, y1, x2 - x1, y2 - y1).normalized(); }
 
+// A text's width in whole pixels, rounded up: Qt places glyphs at fractional positions, and the
+// advance rounded to the nearest pixel would let many blanks add up to more than the width they
+// were counted in. An opaque text's box is exactly this wide.
+int WholePixels(const QFontMetricsF& metrics, const QString& text) {
+    return int(std::ceil(metrics.horizontalAdvance(text)));
+}
+
 } // namespace
 
 struct TBitmap::Impl {
@@ -83,17 +90,16 @@ struct TBitmap::Impl {
                 const QFontMetrics metrics(font, p.device());
                 // Measuring the width shapes the text a second time: only an opaque box needs it.
                 if (opaque)
-                    p.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
+                    p.fillRect(QRect(x, y, WholePixels(QFontMetricsF(font, p.device()), s),
+                                     metrics.height()),
                                background);
                 p.setPen(color);
                 p.drawText(QPointF(x, y + metrics.ascent()), s);
             });
         }
 
-        // Qt places glyphs at fractional positions: the advance rounded to the nearest pixel
-        // would let many blanks add up to more than the width they were counted in.
         int TextWidth(const std::string& text) override {
-            return int(std::ceil(QFontMetricsF(ToQFont(Font)).horizontalAdvance(ToQString(text))));
+            return WholePixels(QFontMetricsF(ToQFont(Font)), ToQString(text));
         }
 
     private:
