@@ -25,8 +25,7 @@ TApplication::~TApplication() { DestroyForms(); }
 
 void TApplication::Initialize(int& argc, char** argv) {
     if (QApplication::instance()) return;
-    impl_->ownApp = StartOnDisplay(argc, argv, ProgramName);
-    QApplication::setApplicationName(ToQString(Title));
+    impl_->ownApp = StartOnDisplay(argc, argv, ProgramName, Title);
     if (!DesktopFileName.empty()) QGuiApplication::setDesktopFileName(ToQString(DesktopFileName));
 }
 

@@ -128,7 +128,8 @@ bool WindowsCanBePainted() {
 } // namespace
 
 std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv,
-                                             const std::string& programName) {
+                                             const std::string& programName,
+                                             const std::string& applicationName) {
     if (const std::string ignored = IgnoreUnusableScaleFactor(); !ignored.empty())
         Say(programName, ignored);
     if (const std::string left = LeaveSilentSessionBus(); !left.empty()) Say(programName, left);
@@ -142,6 +143,8 @@ std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv,
     FontConfigLoad fonts; // the environment is final now
     auto application = std::make_unique<QApplication>(argc, argv);
     fonts.Wait(); // before anything asks Qt for a font
+    // Before the first window: Qt names every window's class after the application then.
+    QApplication::setApplicationName(QString::fromStdString(applicationName));
     // Only X offers visuals Qt cannot paint on; elsewhere the check would cost a surface.
     if (QGuiApplication::platformName() == "xcb" && !WindowsCanBePainted()) {
         const QScreen* screen = QGuiApplication::primaryScreen();

@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
-// Picks the platform (ChoosePlatform), then starts Qt on it. When nothing usable is found, or
-// Qt cannot start on the platform after all, prints "programName: why" as one line on stderr
-// and ends the program with status 1 instead of Qt's abort.
+// Picks the platform (ChoosePlatform), then starts Qt on it under applicationName. When nothing
+// usable is found, or Qt cannot start or paint on the platform after all, prints
+// "programName: why" as one line on stderr and ends the program with status 1 instead of Qt's
+// abort.
 std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv,
-                                             const std::string& programName);
+                                             const std::string& programName,
+                                             const std::string& applicationName);

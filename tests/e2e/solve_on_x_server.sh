@@ -17,6 +17,9 @@ pixel() { # color at (x, y) of a screenshot, as r,g,b
 }
 
 read -r cx cy < <(client_origin "$window")
+# Desktops match the window to its menu entry by its class: the program's title.
+class=$(xprop -id "$window" WM_CLASS)
+[[ $class == *'"Tavenic Rings"' ]] || fail "the main window's class is not the program's title: $class"
 [ "$(frame_origin "$window")" = "89 84" ] || fail "main window frame at $(frame_origin "$window"), not 89 84"
 import -window root "$out/e2e-start.png"
 convert "$out/e2e-start.png" -crop 638x451+89+84 +repage "$out/window.png" # the README's screenshot
