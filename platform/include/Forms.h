@@ -182,6 +182,9 @@ public:
     std::string ProgramName;
     // The desktop entry's name without ".desktop"; it names the window's icon too.
     std::string DesktopFileName;
+    // Whether the toolkit's own warnings reach standard error; a run that answers in lines of
+    // its own turns them off before Initialize.
+    bool ToolkitWarnings = true;
 
     // Starts the toolkit on the platform the user chose, else on an X server that answers,
     // else on a Wayland compositor that answers. When none can be used it prints one line

@@ -9,9 +9,7 @@
 #include "Forms.h"
 #include "RestingView.h"
 
-#include <QBuffer>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QWidget>
 
@@ -21,37 +19,58 @@ namespace {
 constexpr int kPrinterResolution = 1200;
 constexpr double kWindowResolution = 96.0;
 
+const char* const kFailed = "The page could not be prepared for printing.";
+
 } // namespace
 
-QByteArray RenderPage(QWidget& window, const Paper& paper, const QString& title) {
-    const char* const failed = "The page could not be prepared for printing.";
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    if (!buffer.open(QIODevice::WriteOnly)) throw Exception(failed);
-    {
-        // A PDF writer rather than QPrinter: QWidget::render turns everything it draws for a
-        // printer device into one bitmap first, which would lose the text.
-        QPdfWriter writer(&buffer);
-        writer.setResolution(kPrinterResolution);
-        writer.setTitle(title);
-        writer.setCreator(title);
-        writer.setPageSize(QPageSize(QSizeF(paper.width, paper.length), QPageSize::Millimeter,
-                                     QString(), QPageSize::FuzzyMatch));
-        writer.setPageMargins(QMarginsF(paper.left, paper.top, paper.right, paper.bottom),
-                              QPageLayout::Millimeter);
-        QPainter painter;
-        if (!painter.begin(&writer)) throw Exception(failed);
-        // Widgets are laid out in Qt's device-independent pixels, 96 to the inch whatever the
-        // screen's own density, so the page shows the window at its designed size.
-        const double scale = double(writer.resolution()) / kWindowResolution;
-        painter.scale(scale, scale);
-        {
-            const RestingView resting(window);
-            window.render(&painter, QPoint(), QRegion(),
-                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        }
-        if (!painter.end()) throw Exception(failed);
+PdfPages::PdfPages(const Paper& paper, const QString& title) : buffer_(&pdf_) {
+    if (!buffer_.open(QIODevice::WriteOnly)) throw Exception(kFailed);
+    // A PDF writer rather than QPrinter: QWidget::render turns everything it draws for a
+    // printer device into one bitmap first, which would lose the text.
+    writer_ = std::make_unique<QPdfWriter>(&buffer_);
+    writer_->setResolution(kPrinterResolution);
+    writer_->setTitle(title);
+    writer_->setCreator(title);
+    writer_->setPageSize(QPageSize(QSizeF(paper.width, paper.length), QPageSize::Millimeter,
+                                   QString(), QPageSize::FuzzyMatch));
+    writer_->setPageMargins(QMarginsF(paper.left, paper.top, paper.right, paper.bottom),
+                            QPageLayout::Millimeter);
+}
+
+PdfPages::~PdfPages() {
+    if (painter_.isActive()) painter_.end();
+}
+
+void PdfPages::Add(QWidget& window) {
+    if (pages_ == 0) {
+        if (!painter_.begin(writer_.get())) throw Exception(kFailed);
+    } else if (!writer_->newPage()) {
+        throw Exception(kFailed);
     }
-    if (pdf.isEmpty() || !pdf.trimmed().endsWith("%%EOF")) throw Exception(failed);
-    return pdf;
+    ++pages_;
+    // Widgets are laid out in Qt's device-independent pixels, 96 to the inch whatever the
+    // screen's own density, so the page shows the window at its designed size.
+    const double scale = double(writer_->resolution()) / kWindowResolution;
+    painter_.save();
+    painter_.scale(scale, scale);
+    {
+        const RestingView resting(window);
+        window.render(&painter_, QPoint(), QRegion(),
+                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    painter_.restore();
+}
+
+QByteArray PdfPages::Finish() {
+    if (pages_ == 0 || !painter_.end()) throw Exception(kFailed);
+    writer_.reset();
+    buffer_.close();
+    if (pdf_.isEmpty() || !pdf_.trimmed().endsWith("%%EOF")) throw Exception(kFailed);
+    return pdf_;
+}
+
+QByteArray RenderPage(QWidget& window, const Paper& paper, const QString& title) {
+    PdfPages pages(paper, title);
+    pages.Add(window);
+    return pages.Finish();
 }

@@ -1,14 +1,39 @@
-// A window's client area as one PDF page, drawn as the printed worksheet shows it.
+// Windows' client areas as the pages of a PDF document, drawn as the printed worksheet shows
+// them.
 #pragma once
 
 #include "PrintPaper.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QPainter>
 #include <QString>
+#include <memory>
 
+class QPdfWriter;
 class QWidget;
 
-// The page as a complete PDF document in memory, the window in its resting look (no
-// selection, cursor or focus) at its designed size from the top-left of the printable area;
-// throws Exception rather than return a partial one.
+// A PDF document in memory, on one paper; each page shows a window in its resting look (no
+// selection, cursor or focus) at its designed size from the top-left of the printable area.
+// Throws Exception rather than give a partial document.
+class PdfPages {
+public:
+    PdfPages(const Paper& paper, const QString& title);
+    ~PdfPages();
+    PdfPages(const PdfPages&) = delete;
+    PdfPages& operator=(const PdfPages&) = delete;
+
+    void Add(QWidget& window);
+    // The complete document; no page can be added afterwards.
+    QByteArray Finish();
+
+private:
+    QByteArray pdf_;
+    QBuffer buffer_;
+    std::unique_ptr<QPdfWriter> writer_;
+    QPainter painter_;
+    int pages_ = 0;
+};
+
+// A document of the one page the window shows now.
 QByteArray RenderPage(QWidget& window, const Paper& paper, const QString& title);

@@ -1,0 +1,31 @@
+// Pages printed to a PDF file instead of a printer.
+#pragma once
+
+#include "Forms.h"
+
+#include <memory>
+#include <string>
+
+enum class TPaper { A4, Letter };
+
+// A PDF document of pages, each a form's client area exactly as Print puts it on paper, on
+// paper of the given size without margins.
+class TPdfFile {
+public:
+    // title names the document.
+    TPdfFile(TPaper paper, const std::string& title);
+    ~TPdfFile();
+    TPdfFile(const TPdfFile&) = delete;
+    TPdfFile& operator=(const TPdfFile&) = delete;
+
+    // The form as it looks now, in its designed print look whatever is selected or focused.
+    void AddPage(TForm& form);
+    // Writes the document to path, or to standard output for "-". An existing file is replaced
+    // only once the new one is complete, and a failed write leaves no file behind (a device or
+    // pipe is written straight). Throws Exception saying why the file could not be written.
+    void Save(const std::string& path);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
