@@ -9,6 +9,7 @@
 #include "Identity.h"
 #include "Layout.h"
 #include "UMakeCaption.h"
+#include "Worksheet.h"
 
 TForm1* Form1 = nullptr;
 
@@ -73,31 +74,35 @@ void TForm1::SolvebtnClick() {
 }
 
 void TForm1::PrintBtnClick() {
+    EnterPrintLook();
+    // The normal look comes back whether or not the page was printed; a failure then goes on
+    // to the error box.
+    try {
+        Print();
+    } catch (...) {
+        LeavePrintLook();
+        throw;
+    }
+    LeavePrintLook();
+}
+
+void TForm1::EnterPrintLook() {
     Memo1->SetColor(clWhite);
     SetColor(clWhite);
     if (RegionLabels[0] == 'A') RegionLabels.fill(' ');
     RedrawFigure();
     Solvebtn->Hide();
     PrintBtn->Hide();
+}
 
-    // The normal look comes back whether or not the page was printed; a failure then goes on
-    // to the error box.
-    const auto restore = [this] {
-        Memo1->SetColor(kMainWindow.memoColor);
-        SetColor(kMainWindow.color);
-        if (RegionLabels[0] == ' ')
-            for (int k = 0; k < kRegionCount; ++k) RegionLabels[k] = RegionLetter(k);
-        RedrawFigure();
-        Solvebtn->Show();
-        PrintBtn->Show();
-    };
-    try {
-        Print();
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
+void TForm1::LeavePrintLook() {
+    Memo1->SetColor(kMainWindow.memoColor);
+    SetColor(kMainWindow.color);
+    if (RegionLabels[0] == ' ')
+        for (int k = 0; k < kRegionCount; ++k) RegionLabels[k] = RegionLetter(k);
+    RedrawFigure();
+    Solvebtn->Show();
+    PrintBtn->Show();
 }
 
 ReportAnswer ReportSolution() {
@@ -118,7 +123,9 @@ void NameApplication(TApplication& application) {
 }
 
 int TavenicRings(int argc, char** argv) {
-    if (const auto status = ReadCommandLine(argc, argv, stdout, stderr)) return *status;
+    WorksheetOrder worksheet;
+    if (const auto status = ReadCommandLine(argc, argv, stdout, stderr, worksheet)) return *status;
+    if (!worksheet.file.empty()) return WriteWorksheet(worksheet, argc, argv);
     TApplication application;
     Application = &application;
     NameApplication(application);

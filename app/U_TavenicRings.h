@@ -19,6 +19,10 @@ public:
     void SolvebtnClick();
     // Prints the window as a worksheet, then restores its look.
     void PrintBtnClick();
+    // The look the window is printed in (white, no buttons, empty regions while unsolved),
+    // and back.
+    void EnterPrintLook();
+    void LeavePrintLook();
 
     // Draws the figure from RegionLabels and tells assistive technology what it shows.
     void RedrawFigure();
