@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 #include "Bitmap.h"
 #include "FigureGeometry.h"
+#include "FindSolutions.h"
 #include "Layout.h"
 #include "ModalAnswerer.h"
 #include "PrintServer.h"
@@ -137,11 +138,12 @@ struct Page {
 };
 
 // The words of pdftotext's bounding-box listing, in points from the page's top-left.
-std::vector<Word> WordsOnPage(const QString& pdf) {
+std::vector<Word> WordsOnPage(const QString& pdf, int number = 1) {
     static const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     std::vector<Word> words;
-    const QString listing = Run("pdftotext", {"-bbox", pdf, "-"});
+    const QString n = QString::number(number);
+    const QString listing = Run("pdftotext", {"-bbox", "-f", n, "-l", n, pdf, "-"});
     for (auto it = word.globalMatch(listing); it.hasNext();) {
         const auto m = it.next();
         words.push_back(
@@ -151,27 +153,17 @@ std::vector<Word> WordsOnPage(const QString& pdf) {
     return words;
 }
 
-// Waits until the server has written the job, then reads the page; an empty page when no
-// job came.
-Page PrintedPage() {
+// Page number (from 1) of a PDF file, rendered and read.
+Page ReadPage(const QString& pdf, int number = 1) {
     Page page;
-    QElapsedTimer clock;
-    clock.start();
-    bool done = false;
-    while (!done && clock.elapsed() < 15000) {
-        done = QFile::exists(JobFile()) && UnfinishedJobs().empty();
-        if (!done) QTest::qWait(50);
-    }
-    if (!done) {
-        ADD_FAILURE() << "the print server finished no job within 15 s";
-        return page;
-    }
+    const QString n = QString::number(number);
     QTemporaryDir dir;
-    Run("pdftoppm", {"-r", "96", "-png", "-singlefile", JobFile(), dir.path() + "/page"});
+    Run("pdftoppm",
+        {"-r", "96", "-png", "-singlefile", "-f", n, "-l", n, pdf, dir.path() + "/page"});
     page.image = QImage(dir.path() + "/page.png").convertToFormat(QImage::Format_RGB32);
-    page.text = Run("pdftotext", {"-layout", JobFile(), "-"});
-    page.images = Run("pdfimages", {"-list", JobFile()});
-    const QString info = Run("pdfinfo", {JobFile()});
+    page.text = Run("pdftotext", {"-layout", "-f", n, "-l", n, pdf, "-"});
+    page.images = Run("pdfimages", {"-list", "-f", n, "-l", n, pdf});
+    const QString info = Run("pdfinfo", {pdf});
     const qsizetype at = info.indexOf("Pages:");
     page.pages = at < 0 ? 0 : info.mid(at + 6).trimmed().section('\n', 0, 0).toInt();
     // The memo's frame at (80, 16) is the top-left-most thing on the page.
@@ -184,15 +176,46 @@ Page PrintedPage() {
             }
     page.origin = QPoint(left - 80, top - 16);
     // Points to the window's pixels: 72 points and 96 pixels to the inch.
-    for (Word w : WordsOnPage(JobFile())) {
+    for (Word w : WordsOnPage(pdf, number)) {
         const QRectF px(w.box.topLeft() * 96 / 72, w.box.bottomRight() * 96 / 72);
         page.words.push_back({w.text, px.translated(-page.origin)});
     }
     return page;
 }
 
+// Waits until the server has written the job, then reads the page; an empty page when no
+// job came.
+Page PrintedPage() {
+    QElapsedTimer clock;
+    clock.start();
+    bool done = false;
+    while (!done && clock.elapsed() < 15000) {
+        done = QFile::exists(JobFile()) && UnfinishedJobs().empty();
+        if (!done) QTest::qWait(50);
+    }
+    if (!done) {
+        ADD_FAILURE() << "the print server finished no job within 15 s";
+        return {};
+    }
+    return ReadPage(JobFile());
+}
+
 QRect LabelArea(TPoint anchor) {
     return QRect(kFigureOrigin.x + anchor.x, kFigureOrigin.y + anchor.y, 10, 12);
+}
+
+// What the page's text shows at each region's label, in region order; a blank where nothing.
+std::string LabelsOnPage(const Page& page) {
+    std::string labels;
+    for (const TPoint anchor : kLabelAnchors) {
+        const QPointF at(kFigureOrigin.x + anchor.x, kFigureOrigin.y + anchor.y);
+        const auto word = std::find_if(page.words.begin(), page.words.end(), [&](const Word& w) {
+            return w.text.size() == 1 && std::abs(w.box.left() - at.x()) < 3 &&
+                   std::abs(w.box.top() - at.y()) < 4;
+        });
+        labels += word == page.words.end() ? ' ' : word->text.at(0).toLatin1();
+    }
+    return labels;
 }
 
 class Printing : public AppFixture {
@@ -279,18 +302,9 @@ TEST_F(Printing, ASolvedPuzzlePrintsItsDigitsAndKeepsThem) {
     ASSERT_EQ(Labels(), "491382567");
     Print();
     const Page page = PrintedPage();
-    // Each digit is a word of the page's text, standing at its region's label.
-    for (int k = 0; k < 9; ++k) {
-        const QString digit(QChar("491382567"[k]));
-        const QPointF at(kFigureOrigin.x + kLabelAnchors[k].x,
-                         kFigureOrigin.y + kLabelAnchors[k].y);
-        const bool found = std::any_of(page.words.begin(), page.words.end(), [&](const Word& w) {
-            return w.text == digit && std::abs(w.box.left() - at.x()) < 3 &&
-                   std::abs(w.box.top() - at.y()) < 4;
-        });
-        EXPECT_TRUE(found) << "no " << digit.toStdString() << " at " << at.x() << "," << at.y();
+    EXPECT_EQ(LabelsOnPage(page), "491382567");
+    for (int k = 0; k < 9; ++k)
         EXPECT_GT(page.InkIn(LabelArea(kLabelAnchors[k])), 3) << "region " << k;
-    }
     ExpectNormalLook("491382567");
 }
 
@@ -759,4 +773,139 @@ TEST_F(PrintingWithStaleSettings, SayWhichSettingNamesAMissingDefault) {
     EXPECT_TRUE(shown.contains("lpoptions")) << shown.toStdString();
     EXPECT_FALSE(shown.contains("There is no default printer")) << shown.toStdString();
     ExpectNormalLook("ABCDEFGHI");
+}
+
+// The worksheet written by the program itself to a file, as from cron: no display, no print
+// server.
+struct ProgramRun {
+    int status;
+    QString errors;
+};
+ProgramRun RunProgram(const QStringList& arguments, const QStringList& wrapper = {}) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(display);
+    environment.insert("HOME", QDir::tempPath());
+    program.setProcessEnvironment(environment);
+    if (wrapper.isEmpty())
+        program.start(TAVENIC_PROGRAM, arguments);
+    else
+        program.start(wrapper.front(), wrapper.mid(1) + QStringList{TAVENIC_PROGRAM} + arguments);
+    if (!program.waitForFinished(30000)) return {-1, "did not end"};
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+            QString::fromUtf8(program.readAllStandardError())};
+}
+
+TEST_F(Printing, TheWorksheetFileIsThePagePrintSends) {
+    Print();
+    const Page printed = PrintedPage();
+    ASSERT_FALSE(printed.image.isNull());
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/worksheet.pdf";
+    const ProgramRun run = RunProgram({"--worksheet", file});
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.errors, "");
+    const Page written = ReadPage(file);
+    EXPECT_EQ(written.pages, 1);
+    // The same words at the same places in the window.
+    ASSERT_EQ(written.words.size(), printed.words.size());
+    for (size_t i = 0; i < written.words.size(); ++i) {
+        EXPECT_EQ(written.words[i].text, printed.words[i].text);
+        EXPECT_NEAR(written.words[i].box.left(), printed.words[i].box.left(), 1.5) << i;
+        EXPECT_NEAR(written.words[i].box.top(), printed.words[i].box.top(), 1.5) << i;
+    }
+    // The same pixels over the instructions and the figure, but for antialiasing.
+    int differing = 0, compared = 0;
+    for (int y = 0; y < 420; ++y)
+        for (int x = 0; x < 560; ++x, ++compared) {
+            const QRgb a = written.image.pixel(written.origin + QPoint(x, y));
+            const QRgb b = printed.image.pixel(printed.origin + QPoint(x, y));
+            differing += std::abs(qGray(a) - qGray(b)) > 96;
+        }
+    EXPECT_LT(differing, compared / 200) << differing << " of " << compared << " pixels differ";
+    EXPECT_EQ(LabelsOnPage(written), "         ");
+}
+
+TEST_F(Printing, TheAnswerKeyShowsEachSolutionOnAPageOfItsOwn) {
+    std::vector<std::string> solutions;
+    FindSolutions([&] {
+        solutions.push_back(Labels());
+        return ReportAnswer::OK;
+    });
+    ASSERT_EQ(solutions.size(), 8u);
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/key.pdf";
+    const ProgramRun run = RunProgram({"--worksheet", file, "--answers", "--paper", "letter"});
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    const Page worksheet = ReadPage(file, 1);
+    EXPECT_EQ(worksheet.pages, 9);
+    EXPECT_EQ(LabelsOnPage(worksheet), "         ");
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(LabelsOnPage(ReadPage(file, k + 2)), solutions[k]);
+    EXPECT_TRUE(::Run("pdfinfo", {file}).contains("612 x 792 pts (letter)"));
+}
+
+TEST(Worksheet, AFileThatCannotBeWrittenIsNamedWithTheReasonAndLeftAlone) {
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::ExeOther);
+    const QString locked = dir.path() + "/locked";
+    QDir().mkdir(locked);
+    QFile::setPermissions(locked,
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    // The superuser may write anywhere: the locked folder is tried as nobody.
+    const QStringList asNobody =
+        geteuid() == 0 ? QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}
+                       : QStringList{};
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        QStringList wrapper;
+        int status;
+        QString message; // a part of the one line on standard error
+        QString file;    // must not exist afterwards
+    };
+    const QString missing = dir.path() + "/no-such-folder/worksheet.pdf";
+    const QString inLocked = locked + "/worksheet.pdf";
+    const QString good = dir.path() + "/worksheet.pdf";
+    const Case cases[] = {
+        {"missing folder",
+         {"--worksheet", missing},
+         {},
+         1,
+         missing + ": No such file or directory",
+         missing},
+        {"no permission",
+         {"--worksheet", inLocked},
+         asNobody,
+         1,
+         inLocked + ": Permission denied",
+         inLocked},
+        {"full disk",
+         {"--worksheet", "/dev/full"},
+         {},
+         1,
+         "/dev/full: No space left on device",
+         {}},
+        {"unknown paper",
+         {"--worksheet", good, "--paper", "a5"},
+         {},
+         2,
+         "unknown paper 'a5'",
+         good},
+        {"no file", {"--worksheet"}, {}, 2, "'--worksheet' needs a value", {}},
+        {"answers alone", {"--answers"}, {}, 2, "'--answers' needs --worksheet", {}},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = RunProgram(c.arguments, c.wrapper);
+        EXPECT_EQ(run.status, c.status) << c.name << ": " << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(c.message)) << c.name << ": " << run.errors.toStdString();
+        EXPECT_EQ(run.errors.count('\n'), c.status == 1 ? 1 : 2)
+            << c.name << ": " << run.errors.toStdString();
+        if (!c.file.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(c.file)) << c.name;
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList())
+            << c.name << ": a file was left";
+    }
 }
