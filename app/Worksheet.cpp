@@ -1,6 +1,5 @@
 #include "Worksheet.h"
 
-#include "Board.h"
 #include "Identity.h"
 #include "PdfFile.h"
 #include "U_TavenicRings.h"

@@ -6,6 +6,7 @@
 #include "Layout.h"
 #include "ModalAnswerer.h"
 #include "PrintServer.h"
+#include "ResidentMemory.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -383,12 +384,42 @@ TEST_F(Printing, TheInstructionsPrintWholeInTheirDesignedLines) {
     EXPECT_EQ(printed, designed);
 }
 
-// The resident memory of this process, in bytes.
-long ResidentBytes() {
-    QFile statm("/proc/self/statm");
-    if (!statm.open(QIODevice::ReadOnly)) return 0;
-    return QString::fromLatin1(statm.readAll()).section(' ', 1, 1).toLong() * sysconf(_SC_PAGESIZE);
-}
+// Watches one print from the moment it is made until its error box: when the box opened and
+// what it said, the longest the window went unserved meanwhile (timer ticks are 20 ms apart
+// while the event loop runs), and whether the pointer showed busy. atBox runs as the box opens.
+class PrintWatch {
+public:
+    explicit PrintWatch(std::function<void()> atBox = {})
+        : answerer_([this, atBox](QWidget* d) {
+              boxAfterMs = clock_.elapsed();
+              if (auto* box = qobject_cast<QMessageBox*>(d)) shown = box->text();
+              if (atBox) atBox();
+              d->close();
+          }) {
+        QObject::connect(&ticks_, &QTimer::timeout, [this] {
+            if (boxAfterMs >= 0) return;
+            longestGapMs = std::max(longestGapMs, clock_.elapsed() - lastTickMs_);
+            lastTickMs_ = clock_.elapsed();
+            const QCursor* pointer = QGuiApplication::overrideCursor();
+            busyPointer |= pointer && pointer->shape() == Qt::WaitCursor;
+        });
+        ticks_.start(20);
+        clock_.start();
+    }
+    int Boxes() const { return answerer_.count; }
+
+    qint64 boxAfterMs = -1;
+    QString shown;
+    qint64 longestGapMs = 0;
+    bool busyPointer = false;
+
+private:
+    QElapsedTimer clock_;
+    qint64 lastTickMs_ = 0;
+    ModalAnswerer answerer_;
+    // Last, so that it stops first.
+    QTimer ticks_;
+};
 
 // Waits until the jobs created after newest all have an ended state, and returns them.
 std::map<int, ipp_jstate_t> EndedJobsAfter(int newest, int ms = 30000) {
@@ -444,41 +475,23 @@ TEST_P(FailingServers, EndInTheErrorBoxInTimeAndLeaveNoJob) {
     MisbehavingServer server(c.mode);
     UsePrintServer(MisbehavingServer::Address(), c.printer);
     const long residentBefore = ResidentBytes();
-    QElapsedTimer clock;
-    qint64 boxAfterMs = -1;
     long residentAtBox = 0;
-    QString shown;
-    ModalAnswerer answerer([&](QWidget* d) {
-        boxAfterMs = clock.elapsed();
+    PrintWatch watch([&] {
         residentAtBox = ResidentBytes();
-        auto* box = qobject_cast<QMessageBox*>(d);
-        shown = box ? box->text() : QString();
         EXPECT_TRUE(Form1->Solvebtn->Visible());
         EXPECT_TRUE(Form1->PrintBtn->Visible());
         EXPECT_EQ(Form1->Memo1->Color(), clYellow);
         EXPECT_EQ(Labels(), "ABCDEFGHI");
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the pointer still shows busy";
-        d->close();
     });
-    // The event loop keeps running while the print waits: no long gap between timer ticks.
-    qint64 lastTickMs = 0, longestGapMs = 0;
-    bool busyPointer = false;
-    QTimer ticks;
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        if (boxAfterMs >= 0) return;
-        longestGapMs = std::max(longestGapMs, clock.elapsed() - lastTickMs);
-        lastTickMs = clock.elapsed();
-        const QCursor* pointer = QGuiApplication::overrideCursor();
-        busyPointer |= pointer && pointer->shape() == Qt::WaitCursor;
-    });
-    ticks.start(20);
-    clock.start();
     Print();
-    EXPECT_EQ(answerer.count, 1);
-    EXPECT_GE(boxAfterMs, 0);
-    EXPECT_LT(boxAfterMs, 10500);
-    EXPECT_LT(longestGapMs, 1000) << "the window stopped responding for a while";
-    EXPECT_TRUE(busyPointer || boxAfterMs < 100) << "the pointer did not show that the print waits";
+    const QString& shown = watch.shown;
+    EXPECT_EQ(watch.Boxes(), 1);
+    EXPECT_GE(watch.boxAfterMs, 0);
+    EXPECT_LT(watch.boxAfterMs, 10500);
+    EXPECT_LT(watch.longestGapMs, 1000) << "the window stopped responding for a while";
+    EXPECT_TRUE(watch.busyPointer || watch.boxAfterMs < 100)
+        << "the pointer did not show that the print waits";
     EXPECT_TRUE(shown.contains(c.message)) << shown.toStdString();
     EXPECT_FALSE(shown.contains("There is no default printer")) << shown.toStdString();
     EXPECT_LT(residentAtBox - residentBefore, 32l << 20) << "memory grew while the print waited";
@@ -534,33 +547,17 @@ TEST_F(Printing, ANameServerThatNeverAnswersEndsWithinTheLimitAndLeavesTheNextPr
     if (!qEnvironmentVariableIsSet("TAVENIC_SILENT_NAME_SERVERS"))
         GTEST_SKIP() << "needs name servers that never answer";
     UsePrintServer("print-server.example", "worksheets");
-    QElapsedTimer clock;
-    qint64 boxAfterMs = -1;
-    QString shown;
-    ModalAnswerer answerer([&](QWidget* d) {
-        boxAfterMs = clock.elapsed();
-        if (auto* box = qobject_cast<QMessageBox*>(d)) shown = box->text();
-        d->close();
-    });
-    qint64 lastTickMs = 0, longestGapMs = 0;
-    QTimer ticks;
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        if (boxAfterMs >= 0) return;
-        longestGapMs = std::max(longestGapMs, clock.elapsed() - lastTickMs);
-        lastTickMs = clock.elapsed();
-    });
-    ticks.start(20);
-    clock.start();
+    PrintWatch watch;
     Print();
-    EXPECT_EQ(answerer.count, 1);
-    EXPECT_GE(boxAfterMs, 9000) << "the look-up did not wait: " << shown.toStdString();
-    EXPECT_LT(boxAfterMs, 10500);
-    EXPECT_LT(longestGapMs, 1000) << "the window stopped responding for a while";
-    EXPECT_TRUE(shown.contains("did not answer in time")) << shown.toStdString();
+    EXPECT_EQ(watch.Boxes(), 1);
+    EXPECT_GE(watch.boxAfterMs, 9000) << "the look-up did not wait: " << watch.shown.toStdString();
+    EXPECT_LT(watch.boxAfterMs, 10500);
+    EXPECT_LT(watch.longestGapMs, 1000) << "the window stopped responding for a while";
+    EXPECT_TRUE(watch.shown.contains("did not answer in time")) << watch.shown.toStdString();
 
     UsePrintServer(PrintServerSocket(), "worksheets");
     Print();
-    EXPECT_EQ(answerer.count, 1) << shown.toStdString();
+    EXPECT_EQ(watch.Boxes(), 1) << watch.shown.toStdString();
     EXPECT_EQ(PrintedPage().pages, 1);
     ExpectNormalLook("ABCDEFGHI");
 }

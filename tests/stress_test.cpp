@@ -2,10 +2,9 @@
 #include "AppFixture.h"
 #include "ModalAnswerer.h"
 #include "PrintServer.h"
+#include "ResidentMemory.h"
 
-#include <QFile>
 #include <cstdio>
-#include <unistd.h>
 
 using namespace PlatformTesting;
 using Repeated = AppFixture;
@@ -30,13 +29,6 @@ TEST_F(Repeated, TwentyPrints) {
     EXPECT_EQ(Labels(), "ABCDEFGHI");
     EXPECT_TRUE(Form1->PrintBtn->Visible());
     EXPECT_EQ(JobsAfter(newest).size(), 20u) << "not every print made a job";
-}
-
-// The resident memory of this process, in bytes.
-long ResidentBytes() {
-    QFile statm("/proc/self/statm");
-    if (!statm.open(QIODevice::ReadOnly)) return 0;
-    return QString::fromLatin1(statm.readAll()).section(' ', 1, 1).toLong() * sysconf(_SC_PAGESIZE);
 }
 
 TEST_F(Repeated, FiveHundredPrintsKeepMemoryFlat) {
