@@ -384,6 +384,10 @@ TEST_F(Printing, TheInstructionsPrintWholeInTheirDesignedLines) {
     EXPECT_EQ(printed, designed);
 }
 
+// A print ends at its 10 s limit; then the window is restored and the error box built, which
+// on a machine with every core busy has been seen to take half a second.
+constexpr qint64 kBoxWithinMs = 11000;
+
 // Watches one print from the moment it is made until its error box: when the box opened and
 // what it said, the longest the window went unserved meanwhile (timer ticks are 20 ms apart
 // while the event loop runs), and whether the pointer showed busy. atBox runs as the box opens.
@@ -488,7 +492,7 @@ TEST_P(FailingServers, EndInTheErrorBoxInTimeAndLeaveNoJob) {
     const QString& shown = watch.shown;
     EXPECT_EQ(watch.Boxes(), 1);
     EXPECT_GE(watch.boxAfterMs, 0);
-    EXPECT_LT(watch.boxAfterMs, 10500);
+    EXPECT_LT(watch.boxAfterMs, kBoxWithinMs);
     EXPECT_LT(watch.longestGapMs, 1000) << "the window stopped responding for a while";
     EXPECT_TRUE(watch.busyPointer || watch.boxAfterMs < 100)
         << "the pointer did not show that the print waits";
@@ -551,7 +555,7 @@ TEST_F(Printing, ANameServerThatNeverAnswersEndsWithinTheLimitAndLeavesTheNextPr
     Print();
     EXPECT_EQ(watch.Boxes(), 1);
     EXPECT_GE(watch.boxAfterMs, 9000) << "the look-up did not wait: " << watch.shown.toStdString();
-    EXPECT_LT(watch.boxAfterMs, 10500);
+    EXPECT_LT(watch.boxAfterMs, kBoxWithinMs);
     EXPECT_LT(watch.longestGapMs, 1000) << "the window stopped responding for a while";
     EXPECT_TRUE(watch.shown.contains("did not answer in time")) << watch.shown.toStdString();
 
