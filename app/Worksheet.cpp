@@ -1,5 +1,6 @@
 #include "Worksheet.h"
 
+#include "AnswerKey.h"
 #include "Identity.h"
 #include "PdfFile.h"
 #include "U_TavenicRings.h"
@@ -20,11 +21,7 @@ void AddPrintedPage(TPdfFile& file) {
 void WritePages(const WorksheetOrder& order) {
     TPdfFile file(order.paper, kProgramTitle);
     AddPrintedPage(file);
-    if (order.answers)
-        FindSolutions([&] {
-            AddPrintedPage(file);
-            return ReportAnswer::OK;
-        });
+    if (order.answers) AddAnswerKey(file);
     file.Save(order.file);
 }
 

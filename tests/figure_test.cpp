@@ -4,11 +4,15 @@
 #include "DrawPuzzle.h"
 #include "FigureGeometry.h"
 #include "Labels.h"
+#include "PdfFile.h"
+#include "PdfRendering.h"
 #include "PlatformTesting.h"
 #include "RecordingCanvas.h"
 
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -35,6 +39,35 @@ std::pair<TPoint, TPoint> Crossings(TPoint a, TPoint b) {
     const TPoint p{int(std::lround(mx - dy * across / d)), int(std::lround(my + dx * across / d))};
     const TPoint q{int(std::lround(mx + dy * across / d)), int(std::lround(my - dx * across / d))};
     return p.y < q.y ? std::pair{p, q} : std::pair{q, p};
+}
+
+// The color a surface shows at a point of the figure, in figure pixels.
+using FigurePixel = std::function<TColor(TPoint)>;
+
+// The figure's designed geometry as a surface shows it: a white ground, each ring's color at
+// its outline, and every neighbouring pair interlaced by the over-arcs, the left ring on top at
+// the upper crossing and the right one at the lower.
+void ExpectDesignedFigure(const FigurePixel& pixel, const std::string& surface) {
+    for (TPoint p : {TPoint{2, 2}, TPoint{470, 238}, TPoint{236, 200}, TPoint{20, 220}})
+        EXPECT_EQ(pixel(p), clWhite) << surface << ": " << p.x << "," << p.y;
+    for (int k = 0; k < 5; ++k) {
+        const TPoint c = kRingCentres[k];
+        EXPECT_EQ(pixel({c.x, c.y + (k % 2 ? R : -R)}), kRingColors[k])
+            << surface << ": ring " << k;
+    }
+    for (int k = 0; k < 4; ++k) {
+        const auto [upper, lower] = Crossings(kRingCentres[k], kRingCentres[k + 1]);
+        EXPECT_EQ(pixel(upper), kRingColors[k]) << surface << ": upper crossing " << k;
+        EXPECT_EQ(pixel(lower), kRingColors[k + 1]) << surface << ": lower crossing " << k;
+    }
+}
+
+// Pixels that are not white where a label written at anchor stands.
+int InkAround(const FigurePixel& pixel, TPoint anchor) {
+    int ink = 0;
+    for (int y = anchor.y; y < anchor.y + 12; ++y)
+        for (int x = anchor.x; x < anchor.x + 10; ++x) ink += pixel({x, y}) != clWhite;
+    return ink;
 }
 
 } // namespace
@@ -114,25 +147,12 @@ TEST_F(FigurePixels, WhiteGroundAndInterlacedCrossings) {
     TBitmap bitmap(W, H);
     DrawPuzzle(*bitmap.Canvas());
     SavePng(bitmap, FIGURE_PNG);
-    for (TPoint p : {TPoint{2, 2}, TPoint{470, 238}, TPoint{236, 200}, TPoint{20, 220}})
-        EXPECT_EQ(Pixel(bitmap, p.x, p.y), clWhite) << p.x << "," << p.y;
-    for (int k = 0; k < 5; ++k) {
-        const TPoint c = kRingCentres[k];
-        EXPECT_EQ(Pixel(bitmap, c.x, c.y + (k % 2 ? R : -R)), kRingColors[k]) << "ring " << k;
-    }
-    for (int k = 0; k < 4; ++k) {
-        const auto [upper, lower] = Crossings(kRingCentres[k], kRingCentres[k + 1]);
-        EXPECT_EQ(Pixel(bitmap, upper.x, upper.y), kRingColors[k]) << "upper crossing " << k;
-        EXPECT_EQ(Pixel(bitmap, lower.x, lower.y), kRingColors[k + 1]) << "lower crossing " << k;
-    }
+    ExpectDesignedFigure([&](TPoint p) { return Pixel(bitmap, p.x, p.y); }, "bitmap");
 }
 
 TEST_F(FigurePixels, BlanksLeaveLabelAreasWhiteAndRedrawsLeaveNoTrace) {
     auto inkAround = [](const TBitmap& b, TPoint anchor) {
-        int ink = 0;
-        for (int y = anchor.y; y < anchor.y + 12; ++y)
-            for (int x = anchor.x; x < anchor.x + 10; ++x) ink += Pixel(b, x, y) != clWhite;
-        return ink;
+        return InkAround([&](TPoint p) { return Pixel(b, p.x, p.y); }, anchor);
     };
     TBitmap bitmap(W, H);
     DrawPuzzle(*bitmap.Canvas());
@@ -155,4 +175,47 @@ TEST_F(FigurePixels, ManyRedrawsKeepOneFiguresWorthForPaper) {
     EXPECT_EQ(once, 19u); // the fill, five rings, nine labels, four arcs
     for (int i = 0; i < 200; ++i) DrawPuzzle(*bitmap.Canvas());
     EXPECT_EQ(ReplayLength(bitmap), once);
+}
+
+// The page canvas draws the figure with the bitmap's geometry, arcs included, at its area's
+// place and scale, and as vector lines and text: no image on the page.
+TEST_F(FigurePixels, APageAreaDrawsTheBitmapsFigureAsVectors) {
+    TBitmap bitmap(W, H);
+    DrawPuzzle(*bitmap.Canvas());
+    struct Case {
+        const char* name;
+        double left, top, scale; // the area on the page, in page pixels of 96 to the inch
+    };
+    for (const Case& c :
+         {Case{"page at full size", 0, 0, 1.0}, Case{"page at half size", 150, 300, 0.5}}) {
+        QTemporaryDir dir;
+        const QString pdf = dir.path() + "/figure.pdf";
+        {
+            TPdfFile file(TPaper::A4, "figure");
+            file.AddDrawnPage();
+            DrawPuzzle(file.PageArea(c.left, c.top, W, H, c.scale));
+            file.Save(pdf.toStdString());
+        }
+        // Rendered at 96 / scale pixels per inch, a figure pixel is one pixel of the image.
+        const QImage page = RenderPdfPage(pdf, int(std::lround(96 / c.scale)));
+        ASSERT_FALSE(page.isNull()) << c.name;
+        const int x0 = int(std::lround(c.left / c.scale)), y0 = int(std::lround(c.top / c.scale));
+        const FigurePixel pixel = [&](TPoint p) { return ColorAt(page, x0 + p.x, y0 + p.y); };
+
+        ExpectDesignedFigure(pixel, c.name);
+        for (TPoint a : kLabelAnchors)
+            EXPECT_GT(InkAround(pixel, a), 5) << c.name << ": label at " << a.x << "," << a.y;
+        int differing = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                differing += std::abs(qGray(QtColor(pixel({x, y})).rgb()) -
+                                      qGray(QtColor(Pixel(bitmap, x, y)).rgb())) > 96;
+        EXPECT_LT(differing, W * H / 200) << c.name << ": " << differing << " pixels differ";
+        // Nothing beyond the area's right and bottom edges.
+        for (int y = 0; y < H + 20; ++y)
+            EXPECT_EQ(pixel({W + 2, y}), clWhite) << c.name << " " << y;
+        for (int x = 0; x < W + 20; ++x)
+            EXPECT_EQ(pixel({x, H + 2}), clWhite) << c.name << " " << x;
+        EXPECT_EQ(ImagesOnPdfPage(pdf), 0) << c.name;
+    }
 }

@@ -1,11 +1,14 @@
 // The drawing layer: arc angles, color resolution and what the bitmap canvas actually paints.
 #include "Bitmap.h"
+#include "PdfFile.h"
+#include "PdfRendering.h"
 #include "PlatformTesting.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -211,4 +214,42 @@ TEST(Bitmap, KeepsForReplayOnlyWhatAFullFillHasNotCovered) {
     EXPECT_EQ(ReplayLength(bitmap), 3u);
     c.FillRect({0, 0, 39, 20}); // leaves a column showing
     EXPECT_EQ(ReplayLength(bitmap), 4u);
+}
+
+// A drawn page spans the paper in pixels of 96 to the inch, and an area of it puts its
+// drawing at its place and scale, cut off at its edges as on a bitmap of its size.
+TEST(PageCanvas, SpansThePaperAndPlacesScalesAndCutsOffItsAreas) {
+    struct Case {
+        TPaper paper;
+        int width, height; // 210 x 297 mm and 8.5 x 11 in at 96 to the inch, whole pixels
+    };
+    for (const Case& c : {Case{TPaper::A4, 793, 1122}, Case{TPaper::Letter, 816, 1056}}) {
+        QTemporaryDir dir;
+        const QString pdf = dir.path() + "/page.pdf";
+        {
+            TPdfFile file(c.paper, "page");
+            TCanvas& page = file.AddDrawnPage();
+            EXPECT_EQ(page.Width(), c.width);
+            EXPECT_EQ(page.Height(), c.height);
+            // 40 by 20 pixels of its own, each 2 page pixels, at (100, 50): (100, 50)-(180, 90).
+            TCanvas& area = file.PageArea(100, 50, 40, 20, 2.0);
+            EXPECT_EQ(area.Width(), 40);
+            area.Brush.Color = clBlue;
+            area.FillRect({-10, -10, 1000, 1000});
+            area.Brush.Style = bsClear;
+            area.Pen.Color = clRed;
+            area.Pen.Width = 4;
+            area.Ellipse(30, -20, 70, 20); // around (50, 0): its left half is inside
+            file.Save(pdf.toStdString());
+        }
+        const QImage image = RenderPdfPage(pdf, 96);
+        ASSERT_GE(image.width(), c.width);
+        for (const TPoint blue : {TPoint{101, 51}, TPoint{102, 88}, TPoint{140, 70}})
+            EXPECT_EQ(ColorAt(image, blue.x, blue.y), clBlue) << blue.x << "," << blue.y;
+        for (const TPoint white :
+             {TPoint{98, 70}, TPoint{182, 70}, TPoint{140, 48}, TPoint{140, 92}, TPoint{235, 70}})
+            EXPECT_EQ(ColorAt(image, white.x, white.y), clWhite) << white.x << "," << white.y;
+        EXPECT_EQ(ColorAt(image, 165, 70), clRed); // the ellipse at (32.7, 10)
+        EXPECT_EQ(ImagesOnPdfPage(pdf), 0);
+    }
 }

@@ -1,8 +1,10 @@
 // Printing against a private print server: the page, the window's look afterwards, failures.
+#include "AnswerKey.h"
 #include "AppFixture.h"
 #include "Bitmap.h"
 #include "FigureGeometry.h"
 #include "FindSolutions.h"
+#include "Identity.h"
 #include "Layout.h"
 #include "ModalAnswerer.h"
 #include "PrintServer.h"
@@ -18,6 +20,7 @@
 #include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineF>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -27,6 +30,7 @@
 #include <QTimer>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <unistd.h>
 
@@ -828,22 +832,169 @@ TEST_F(Printing, TheWorksheetFileIsThePagePrintSends) {
     EXPECT_EQ(LabelsOnPage(written), "         ");
 }
 
-TEST_F(Printing, TheAnswerKeyShowsEachSolutionOnAPageOfItsOwn) {
+// A figure of the answer page, found from the page's words alone: single digits near each other
+// are one figure's labels, and the scale and place that map the figure's label anchors onto
+// them give where the figure stands and what it says in each region.
+struct KeyFigure {
+    double scale = 0, scaleDown = 0; // points per figure pixel, across and down
+    QPointF origin;                  // the figure's top-left, in points
+    std::string labels;              // region by region; '?' where no digit stands
+    double smallestDigit = 1e9;      // the height of the smallest digit's box, in points
+    QPointF At(TPoint p) const { return origin + QPointF(p.x * scale, p.y * scaleDown); }
+};
+
+std::vector<KeyFigure> FiguresOnPage(const std::vector<Word>& words) {
+    std::vector<Word> digits;
+    for (const Word& w : words)
+        if (w.text.size() == 1 && w.text[0].isDigit()) digits.push_back(w);
+    // A figure's neighbouring labels stand about 30 points apart, figures over 100.
+    std::vector<size_t> group(digits.size());
+    for (size_t i = 0; i < group.size(); ++i) group[i] = i;
+    const std::function<size_t(size_t)> root = [&](size_t i) {
+        return group[i] == i ? i : group[i] = root(group[i]);
+    };
+    for (size_t i = 0; i < digits.size(); ++i)
+        for (size_t j = i + 1; j < digits.size(); ++j)
+            if (QLineF(digits[i].box.topLeft(), digits[j].box.topLeft()).length() < 60)
+                group[root(i)] = root(j);
+    std::map<size_t, std::vector<Word>> groups;
+    for (size_t i = 0; i < digits.size(); ++i) groups[root(i)].push_back(digits[i]);
+
+    const TPoint a = kLabelAnchors[0], i = kLabelAnchors[8], c = kLabelAnchors[2];
+    std::vector<KeyFigure> figures;
+    for (const auto& [_, members] : groups) {
+        KeyFigure f;
+        QRectF spread(members[0].box.topLeft(), QSizeF());
+        for (const Word& w : members) {
+            spread = spread.united(QRectF(w.box.topLeft(), QSizeF()));
+            f.smallestDigit = std::min(f.smallestDigit, w.box.height());
+        }
+        f.scale = spread.width() / (i.x - a.x);
+        f.scaleDown = spread.height() / (c.y - a.y);
+        f.origin = spread.topLeft() - QPointF(a.x * f.scale, a.y * f.scaleDown);
+        for (const TPoint anchor : kLabelAnchors) {
+            const QPointF at = f.At(anchor);
+            const auto w = std::find_if(members.begin(), members.end(), [&](const Word& m) {
+                return std::abs(m.box.left() - at.x()) < 1.5 &&
+                       std::abs(m.box.top() - at.y()) < 1.5;
+            });
+            f.labels += w == members.end() ? '?' : w->text.at(0).toLatin1();
+        }
+        figures.push_back(f);
+    }
+    return figures;
+}
+
+// After the worksheet, which stays the page Print sends, one page of the answer key: every
+// solution as a small ring figure drawn as vectors, numbered in the search's order and with
+// its ring sum, legible and inside the printable part of A4 and of Letter.
+TEST_F(Printing, TheAnswerKeyIsOnePageOfTheSolutionsDrawnAsVectors) {
     std::vector<std::string> solutions;
     FindSolutions([&] {
         solutions.push_back(Labels());
         return ReportAnswer::OK;
     });
     ASSERT_EQ(solutions.size(), 8u);
-    QTemporaryDir dir;
-    const QString file = dir.path() + "/key.pdf";
-    const ProgramRun run = RunProgram({"--worksheet", file, "--answers", "--paper", "letter"});
-    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
-    const Page worksheet = ReadPage(file, 1);
-    EXPECT_EQ(worksheet.pages, 9);
-    EXPECT_EQ(LabelsOnPage(worksheet), "         ");
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(LabelsOnPage(ReadPage(file, k + 2)), solutions[k]);
-    EXPECT_TRUE(::Run("pdfinfo", {file}).contains("612 x 792 pts (letter)"));
+    struct Case {
+        const char* paper;
+        QStringList options;
+        QSizeF points;
+    };
+    const Case cases[] = {{"A4", {}, {595, 842}}, {"Letter", {"--paper", "letter"}, {612, 792}}};
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString alone = dir.path() + "/worksheet.pdf", key = dir.path() + "/key.pdf";
+        ASSERT_EQ(RunProgram(QStringList{"--worksheet", alone} + c.options).status, 0);
+        const ProgramRun run = RunProgram(QStringList{"--worksheet", key, "--answers"} + c.options);
+        ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+        EXPECT_EQ(run.errors, "");
+
+        const Page worksheet = ReadPage(key, 1);
+        EXPECT_EQ(worksheet.pages, 2) << c.paper;
+        EXPECT_EQ(LabelsOnPage(worksheet), "         ") << c.paper;
+        const std::vector<Word> printed = WordsOnPage(alone), first = WordsOnPage(key, 1);
+        ASSERT_EQ(first.size(), printed.size()) << c.paper;
+        for (size_t k = 0; k < first.size(); ++k) {
+            EXPECT_EQ(first[k].text, printed[k].text) << c.paper << " " << k;
+            EXPECT_EQ(first[k].box, printed[k].box) << c.paper << " " << k;
+        }
+
+        const Page answers = ReadPage(key, 2);
+        EXPECT_EQ(answers.images.count('\n'), 2) << c.paper << ": " << answers.images.toStdString();
+        const std::vector<Word> words = WordsOnPage(key, 2);
+        const QRectF printable = QRectF(QPointF(), c.points).adjusted(18, 18, -18, -18);
+        for (const Word& w : words)
+            EXPECT_TRUE(printable.contains(w.box)) << c.paper << ": " << w.text.toStdString();
+        const auto top = std::min_element(
+            words.begin(), words.end(), [](auto& a, auto& b) { return a.box.top() < b.box.top(); });
+        ASSERT_NE(top, words.end());
+        ASSERT_LT(top + 1, words.end());
+        EXPECT_EQ(top->text + " " + (top + 1)->text, "Answer key") << c.paper;
+
+        const std::vector<KeyFigure> figures = FiguresOnPage(words);
+        ASSERT_EQ(figures.size(), 8u) << c.paper;
+        std::vector<int> numbers;
+        double lowest = 0;
+        for (const KeyFigure& f : figures) {
+            EXPECT_NEAR(f.scaleDown, f.scale, f.scale * 0.02) << c.paper;
+            EXPECT_GE(f.smallestDigit, 7.0) << c.paper << ": digits too small to check";
+            // Its number is the nearest "n." to its top-left, above it, with its ring sum after.
+            const Word* number = nullptr;
+            for (const Word& w : words)
+                if (w.text.size() == 2 && w.text[0].isDigit() && w.text[1] == '.' &&
+                    (!number || QLineF(w.box.topLeft(), f.origin).length() <
+                                    QLineF(number->box.topLeft(), f.origin).length()))
+                    number = &w;
+            ASSERT_NE(number, nullptr) << c.paper;
+            const int n = number->text.left(1).toInt();
+            ASSERT_TRUE(n >= 1 && n <= 8) << c.paper;
+            numbers.push_back(n);
+            EXPECT_EQ(f.labels, solutions[n - 1]) << c.paper << ": figure " << n;
+            EXPECT_LT(number->box.bottom(), f.At(kLabelAnchors[0]).y()) << c.paper << " " << n;
+            QStringList line;
+            for (const Word& w : words)
+                if (std::abs(w.box.top() - number->box.top()) < 1 &&
+                    w.box.left() > number->box.left() && w.box.left() < f.At({kFigureWidth, 0}).x())
+                    line << w.text;
+            const int sum = solutions[n - 1][0] - '0' + solutions[n - 1][1] - '0'; // A + B
+            EXPECT_EQ(line.join(' '), "every ring adds up to " + QString::number(sum))
+                << c.paper << ": figure " << n;
+            // Drawn where its labels stand: each ring's color on its outline.
+            for (int k = 0; k < 5; ++k) {
+                const QPointF at = f.At(RingTop(k)) * 96 / 72;
+                const QRgb rgb = answers.image.pixel(at.toPoint());
+                EXPECT_EQ(TColorFromRGB(qRed(rgb), qGreen(rgb), qBlue(rgb)), kRingColors[k])
+                    << c.paper << ": figure " << n << " ring " << k;
+            }
+            lowest = std::max(lowest, f.At({kFigureWidth, kFigureHeight}).y());
+        }
+        std::sort(numbers.begin(), numbers.end());
+        EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << c.paper;
+
+        QStringList foot;
+        for (const Word& w : words)
+            if (w.box.top() > lowest) foot << w.text;
+        EXPECT_EQ(foot.join(' '), QString(kProgramTitle) + " " + kProgramVersion) << c.paper;
+    }
+}
+
+// The answer key sets each solution's labels only while it draws it: the window, its figure
+// and a later Print show the window's own labels, unsolved or solved.
+TEST_F(Printing, AfterAnAnswerKeyThePrintShowsTheWindowsOwnLabels) {
+    for (const std::string& shown : {std::string("ABCDEFGHI"), kSolutions[2]}) {
+        SetLabels(shown);
+        Form1->RedrawFigure();
+        QTemporaryDir dir;
+        {
+            TPdfFile file(TPaper::A4, "answers");
+            AddAnswerKey(file);
+            file.Save((dir.path() + "/key.pdf").toStdString());
+        }
+        ExpectNormalLook(shown);
+        Print();
+        EXPECT_EQ(LabelsOnPage(PrintedPage()), shown[0] == 'A' ? "         " : shown) << shown;
+        ExpectNormalLook(shown);
+    }
 }
 
 TEST(Worksheet, AFileThatCannotBeWrittenIsNamedWithTheReasonAndLeftAlone) {

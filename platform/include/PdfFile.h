@@ -1,4 +1,4 @@
-// Pages printed to a PDF file instead of a printer.
+// Pages printed to a PDF file instead of a printer, and pages drawn for it.
 #pragma once
 
 #include "Forms.h"
@@ -20,6 +20,14 @@ public:
 
     // The form as it looks now, in its designed print look whatever is selected or focused.
     void AddPage(TForm& form);
+    // Starts a page drawn by the caller and returns its canvas: the whole page from its
+    // top-left, in pixels of 96 to the inch, drawn as vector lines and text. This canvas and
+    // the ones PageArea gives are valid until the next page is added or the file is saved.
+    TCanvas& AddDrawnPage();
+    // A canvas over part of the page AddDrawnPage started last: width by height pixels of its
+    // own, each `scale` page pixels wide, with its top-left at (left, top) in page pixels. What
+    // it draws is cut off at its edges.
+    TCanvas& PageArea(double left, double top, int width, int height, double scale);
     // Writes the document to path, or to standard output for "-". An existing file is replaced
     // only once the new one is complete, and a failed write leaves no file behind (a device or
     // pipe is written straight). Throws Exception saying why the file could not be written.

@@ -7,6 +7,7 @@
 #include "PageRendering.h"
 
 #include "Forms.h"
+#include "PageCanvas.h"
 #include "RestingView.h"
 
 #include <QPageSize>
@@ -18,6 +19,8 @@ namespace {
 // Device pixels per inch of the page; its drawing is vectors, so this sets only their precision.
 constexpr int kPrinterResolution = 1200;
 constexpr double kWindowResolution = 96.0;
+// Page pixels, the window's, to the PDF painter's device pixels.
+constexpr double kPageScale = kPrinterResolution / kWindowResolution;
 
 const char* const kFailed = "The page could not be prepared for printing.";
 
@@ -38,21 +41,26 @@ PdfPages::PdfPages(const Paper& paper, const QString& title) : buffer_(&pdf_) {
 }
 
 PdfPages::~PdfPages() {
+    canvases_.clear();
     if (painter_.isActive()) painter_.end();
 }
 
-void PdfPages::Add(QWidget& window) {
+void PdfPages::StartPage() {
+    canvases_.clear();
     if (pages_ == 0) {
         if (!painter_.begin(writer_.get())) throw Exception(kFailed);
     } else if (!writer_->newPage()) {
         throw Exception(kFailed);
     }
     ++pages_;
+}
+
+void PdfPages::Add(QWidget& window) {
+    StartPage();
     // Widgets are laid out in Qt's device-independent pixels, 96 to the inch whatever the
     // screen's own density, so the page shows the window at its designed size.
-    const double scale = double(writer_->resolution()) / kWindowResolution;
     painter_.save();
-    painter_.scale(scale, scale);
+    painter_.scale(kPageScale, kPageScale);
     {
         const RestingView resting(window);
         window.render(&painter_, QPoint(), QRegion(),
@@ -61,7 +69,24 @@ void PdfPages::Add(QWidget& window) {
     painter_.restore();
 }
 
+TCanvas& PdfPages::AddDrawn() {
+    StartPage();
+    const QRect page = writer_->pageLayout().paintRectPixels(kPrinterResolution);
+    canvases_.push_back(std::make_unique<PageCanvas>(painter_, QPointF(), kPageScale,
+                                                     int(page.width() / kPageScale),
+                                                     int(page.height() / kPageScale)));
+    return *canvases_.back();
+}
+
+TCanvas& PdfPages::Area(double left, double top, int width, int height, double scale) {
+    if (canvases_.empty()) throw Exception(kFailed);
+    canvases_.push_back(std::make_unique<PageCanvas>(painter_, QPointF(left, top) * kPageScale,
+                                                     scale * kPageScale, width, height));
+    return *canvases_.back();
+}
+
 QByteArray PdfPages::Finish() {
+    canvases_.clear();
     if (pages_ == 0 || !painter_.end()) throw Exception(kFailed);
     writer_.reset();
     buffer_.close();

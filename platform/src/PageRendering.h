@@ -9,8 +9,11 @@
 #include <QPainter>
 #include <QString>
 #include <memory>
+#include <vector>
 
+class PageCanvas;
 class QPdfWriter;
+class TCanvas;
 class QWidget;
 
 // A PDF document in memory, on one paper; each page shows a window in its resting look (no
@@ -24,15 +27,25 @@ public:
     PdfPages& operator=(const PdfPages&) = delete;
 
     void Add(QWidget& window);
+    // Starts a page for drawing on and returns its canvas: the page from its top-left, in
+    // pixels of 96 to the inch. This canvas and the areas' are valid until the next page.
+    TCanvas& AddDrawn();
+    // A canvas over part of the drawn page: width by height pixels of its own, each scale page
+    // pixels, with its top-left at (left, top) in page pixels.
+    TCanvas& Area(double left, double top, int width, int height, double scale);
     // The complete document; no page can be added afterwards.
     QByteArray Finish();
 
 private:
+    void StartPage();
+
     QByteArray pdf_;
     QBuffer buffer_;
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
     int pages_ = 0;
+    // The canvases of the page being drawn; empty while the page shows a window.
+    std::vector<std::unique_ptr<PageCanvas>> canvases_;
 };
 
 // A document of the one page the window shows now.

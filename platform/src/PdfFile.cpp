@@ -56,6 +56,12 @@ TPdfFile::~TPdfFile() = default;
 
 void TPdfFile::AddPage(TForm& form) { impl_->pages.Add(PlatformAccess::Widget(form)); }
 
+TCanvas& TPdfFile::AddDrawnPage() { return impl_->pages.AddDrawn(); }
+
+TCanvas& TPdfFile::PageArea(double left, double top, int width, int height, double scale) {
+    return impl_->pages.Area(left, top, width, height, scale);
+}
+
 void TPdfFile::Save(const std::string& path) {
     const QByteArray pdf = impl_->pages.Finish();
     const QString file = ToQString(path);
