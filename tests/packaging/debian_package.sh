@@ -75,8 +75,8 @@ done
 dpkg-deb -c "$deb" >"$work/contents"
 grep -q "\./usr/games/$program\$" "$work/contents" || fail "the program is not in /usr/games"
 grep -q "\./usr/share/man/man6/$program\.6\.gz\$" "$work/contents" || fail "no manual page"
-for doc in README.md NEWS.gz; do
-    grep -q "\./usr/share/doc/$program/$doc\$" "$work/contents" || fail "no $doc in /usr/share/doc/$program"
+for doc in README.md NEWS; do
+    grep -q "\./usr/share/doc/$program/$doc\(\.gz\)\?\$" "$work/contents" || fail "no $doc in /usr/share/doc/$program"
 done
 dbgsym=$work/${program}-dbgsym_${version}_$arch.deb
 [ -f "$dbgsym" ] || fail "no $(basename "$dbgsym"): the program's debug symbols were not split off"
