@@ -22,7 +22,7 @@ version=${full_version#*:} # file names leave out the epoch
 upstream=${version%-*}
 
 # The release of what is checked out, changes not yet committed included (a commit of them
-# that no branch records); twice, for the same bytes.
+# that no branch records; files git does not know yet are left out); twice, for the same bytes.
 git rev-parse --git-dir >/dev/null 2>&1 || fail "$source_dir is no git checkout: a release is made from one"
 commit=$(git stash create)
 tarball=$(scripts/release -o "$work/release" "${commit:-HEAD}") || fail "scripts/release failed"
