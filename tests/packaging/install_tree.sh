@@ -26,7 +26,10 @@ grep -qx "Exec=.*/$program" "$desktop" || fail "the desktop entry does not start
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
 
 metainfo=$share/metainfo/$app_id.metainfo.xml
-appstreamcli validate --no-net "$metainfo"
+# The project has no home page yet, for which newer validators warn: that warning alone passes.
+appstreamcli validate --no-net "$metainfo" ||
+    appstreamcli validate --no-net --override=url-homepage-missing=info "$metainfo" ||
+    fail "appstreamcli rejects the AppStream file"
 for tag in "<id>$app_id</id>" "<name>$title</name>" "<release version=\"$version\"" "<binary>$program</binary>"; do
     grep -qF "$tag" "$metainfo" || fail "the AppStream file lacks $tag"
 done

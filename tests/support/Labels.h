@@ -4,6 +4,7 @@
 #include "Board.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,5 +13,13 @@ inline const std::vector<std::string> kSolutions = {
     "837164529", "861743295", "925461738", "941832567",
 };
 
-inline void SetLabels(const std::string& s) { std::copy(s.begin(), s.end(), RegionLabels.begin()); }
+// A string of another length is a mistake in the test: it would write past the labels or leave
+// some of them from the test before.
+inline void SetLabels(const std::string& s) {
+    if (s.size() != RegionLabels.size())
+        throw std::length_error("SetLabels needs " + std::to_string(RegionLabels.size()) +
+                                " labels, not \"" + s + "\"");
+    std::copy(s.begin(), s.end(), RegionLabels.begin());
+}
+
 inline std::string Labels() { return std::string(RegionLabels.begin(), RegionLabels.end()); }
