@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
@@ -661,6 +662,54 @@ TEST_F(Printing, ASlowServerInsideTheLimitPrintsWhileTheWindowKeepsPainting) {
     const Page page = PrintedPage();
     EXPECT_EQ(page.pages, 1);
     ExpectNormalLook("ABCDEFGHI");
+}
+
+// The window manager's close while a print waits takes effect once the print has ended: the
+// page printed, or the error box shown and answered, and then the window closes.
+TEST_F(Printing, AWindowClosedWhileAPrintWaitsClosesWhenThePrintHasEnded) {
+    struct Case {
+        const char* printer;
+        bool printed;
+    };
+    for (const Case c : {Case{"worksheets", true}, Case{"rejecting", false}}) {
+        if (!WidgetOf(*Form1)->isVisible()) {
+            Form1->Show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(*Form1)));
+        }
+        MisbehavingServer server("slow");
+        UsePrintServer(MisbehavingServer::Socket(), c.printer);
+        QWidget& window = *WidgetOf(*Form1);
+        bool closeAsked = false, openAtBox = false, openWhilePrinting = true;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (Form1->PrintBtn->Visible()) return;
+            if (closeAsked) {
+                openWhilePrinting &= window.isVisible();
+                return;
+            }
+            closeAsked = true;
+            // As the window manager asks: a close event to the window, not a call to close().
+            QCloseEvent close;
+            QCoreApplication::sendEvent(window.windowHandle(), &close);
+        });
+        closer.start(50);
+        PrintWatch watch([&] { openAtBox = window.isVisible(); });
+        Print();
+        EXPECT_TRUE(closeAsked) << c.printer << ": the print did not wait";
+        EXPECT_TRUE(openWhilePrinting) << c.printer << ": the window closed while the print waited";
+        EXPECT_EQ(watch.Boxes(), c.printed ? 0 : 1)
+            << c.printer << ": " << watch.shown.toStdString();
+        if (!c.printed) {
+            EXPECT_TRUE(openAtBox) << "the window closed before its box";
+        }
+        if (c.printed) {
+            EXPECT_EQ(PrintedPage().pages, 1);
+        } else {
+            EXPECT_FALSE(QFile::exists(JobFile())) << "a page came out";
+        }
+        EXPECT_FALSE(window.isVisible())
+            << c.printer << ": the window did not close after the print";
+    }
 }
 
 TEST_F(Printing, ThePageIgnoresSelectionCursorAndFocusAndTheWindowGetsThemBack) {
