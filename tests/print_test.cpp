@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,6 +33,8 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace PlatformTesting;
@@ -665,6 +668,54 @@ TEST_F(Printing, ASlowServerInsideTheLimitPrintsWhileTheWindowKeepsPainting) {
     ExpectNormalLook("ABCDEFGHI");
 }
 
+// The window manager's close while a print waits takes effect once the print has ended: the
+// page printed, or the error box shown and answered, and then the window closes.
+TEST_F(Printing, AWindowClosedWhileAPrintWaitsClosesWhenThePrintHasEnded) {
+    struct Case {
+        const char* printer;
+        bool printed;
+    };
+    for (const Case c : {Case{"worksheets", true}, Case{"rejecting", false}}) {
+        if (!WidgetOf(*Form1)->isVisible()) {
+            Form1->Show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(*Form1)));
+        }
+        MisbehavingServer server("slow");
+        UsePrintServer(MisbehavingServer::Socket(), c.printer);
+        QWidget& window = *WidgetOf(*Form1);
+        bool closeAsked = false, openAtBox = false, openWhilePrinting = true;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (Form1->PrintBtn->Visible()) return;
+            if (closeAsked) {
+                openWhilePrinting &= window.isVisible();
+                return;
+            }
+            closeAsked = true;
+            // As the window manager asks: a close event to the window, not a call to close().
+            QCloseEvent close;
+            QCoreApplication::sendEvent(window.windowHandle(), &close);
+        });
+        closer.start(50);
+        PrintWatch watch([&] { openAtBox = window.isVisible(); });
+        Print();
+        EXPECT_TRUE(closeAsked) << c.printer << ": the print did not wait";
+        EXPECT_TRUE(openWhilePrinting) << c.printer << ": the window closed while the print waited";
+        EXPECT_EQ(watch.Boxes(), c.printed ? 0 : 1)
+            << c.printer << ": " << watch.shown.toStdString();
+        if (!c.printed) {
+            EXPECT_TRUE(openAtBox) << "the window closed before its box";
+        }
+        if (c.printed) {
+            EXPECT_EQ(PrintedPage().pages, 1);
+        } else {
+            EXPECT_FALSE(QFile::exists(JobFile())) << "a page came out";
+        }
+        EXPECT_FALSE(window.isVisible())
+            << c.printer << ": the window did not close after the print";
+    }
+}
+
 TEST_F(Printing, ThePageIgnoresSelectionCursorAndFocusAndTheWindowGetsThemBack) {
     Print();
     const Page plain = PrintedPage();
@@ -777,6 +828,69 @@ TEST_F(PrintingWithStaleSettings, SayWhichSettingNamesAMissingDefault) {
     EXPECT_EQ(boxes, 1);
     EXPECT_TRUE(shown.contains("lpoptions")) << shown.toStdString();
     EXPECT_FALSE(shown.contains("There is no default printer")) << shown.toStdString();
+    ExpectNormalLook("ABCDEFGHI");
+}
+
+// Settings files that are not small regular files count as absent, and reading them never
+// waits: the page prints as PRINTER names it, in time, with memory bounded, the conversation's
+// thread gone and no CPU spent after it.
+TEST_F(Printing, SettingsThatAreNotSmallFilesAreIgnoredWithoutWaiting) {
+    const auto cpuMs = [] {
+        rusage usage = {};
+        getrusage(RUSAGE_SELF, &usage);
+        return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
+               (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+    };
+    const auto threads = [] {
+        return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    struct Kind {
+        const char* name;
+        std::function<bool(const QString&)> make;
+    };
+    const Kind kinds[] = {
+        {"FIFO", [](const QString& at) { return mkfifo(at.toLocal8Bit().constData(), 0600) == 0; }},
+        {"link to /dev/zero", [](const QString& at) { return QFile::link("/dev/zero", at); }},
+        {"link to /dev/urandom", [](const QString& at) { return QFile::link("/dev/urandom", at); }},
+        {"folder", [](const QString& at) { return QDir().mkdir(at); }},
+        {"100 MB file",
+         [](const QString& at) {
+             QFile file(at);
+             return file.open(QIODevice::WriteOnly) && file.resize(100 << 20);
+         }},
+    };
+    const QString places[] = {PrintServerDir() + "/.cups/lpoptions",
+                              ClientSettings() + "/lpoptions"};
+    QDir().mkpath(PrintServerDir() + "/.cups");
+    const auto remove = [](const QString& at) { QFile::remove(at) || QDir().rmdir(at); };
+    Print(); // the toolkit's own threads and memory are there from the first print on
+    ASSERT_EQ(PrintedPage().pages, 1);
+    for (const QString& place : places) {
+        for (const Kind& kind : kinds) {
+            const std::string name = kind.name + std::string(" at ") + place.toStdString();
+            remove(place);
+            ASSERT_TRUE(kind.make(place)) << name;
+            const long residentBefore = ResidentBytes();
+            const qsizetype threadsBefore = threads();
+            PrintWatch watch;
+            QElapsedTimer clock;
+            clock.start();
+            Print();
+            const qint64 printMs = clock.elapsed();
+            EXPECT_EQ(watch.Boxes(), 0) << name << ": " << watch.shown.toStdString();
+            EXPECT_LT(printMs, 10000) << name;
+            EXPECT_LT(ResidentBytes() - residentBefore, 16l << 20) << name << ": memory grew";
+            QElapsedTimer ending;
+            ending.start();
+            while (threads() > threadsBefore && ending.elapsed() < 1000) QTest::qWait(20);
+            EXPECT_LE(threads(), threadsBefore) << name << ": a thread is left";
+            const qint64 cpuBefore = cpuMs();
+            QTest::qWait(500);
+            EXPECT_LT(cpuMs() - cpuBefore, 150) << name << ": CPU spent after the print";
+            remove(place);
+            EXPECT_EQ(PrintedPage().pages, 1) << name;
+        }
+    }
     ExpectNormalLook("ABCDEFGHI");
 }
 

@@ -1,6 +1,7 @@
 // The application object on QApplication: start-up, forms, the message loop and handlers.
 #include "Access.h"
 #include "AfterFirstPaint.h"
+#include "DeferredClose.h"
 #include "ErrorBox.h"
 #include "QtConvert.h"
 #include "StartOnDisplay.h"
@@ -26,10 +27,10 @@ TApplication::~TApplication() { DestroyForms(); }
 void TApplication::Initialize(int& argc, char** argv) {
     if (QApplication::instance()) return;
     if (!ToolkitWarnings)
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
-                                  const QString& text) {
-            if (type == QtFatalMsg) qt_message_output(type, context, text);
-        });
+        qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (type == QtFatalMsg) qt_message_output(type, context, text);
+            });
     impl_->ownApp = StartOnDisplay(argc, argv, ProgramName, Title);
     if (!DesktopFileName.empty()) QGuiApplication::setDesktopFileName(ToQString(DesktopFileName));
 }
@@ -56,6 +57,8 @@ int TApplication::Run() {
 }
 
 void TApplication::Invoke(const TNotifyEvent& handler) {
+    // Ends after the error box, so that a close kept during a print waits for its answer too.
+    const HandlerRun run;
     try {
         handler();
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 // The default printer as the user's own settings name it, and the options saved for it, read
-// where libcups reads them, without asking the print server.
+// where libcups reads them, without asking the print server. A settings file is read only when
+// it is a regular file of at most 1 MiB, and never with a wait: anything else counts as absent.
 #pragma once
 
 #include "CupsLibrary.h"
@@ -16,6 +17,8 @@ struct DestinationName {
 DestinationName DefaultDestinationName();
 
 // The options lpoptions saves for a destination: the system's file first, the user's over it.
+// An instance ("name/instance") starts from its printer's options as saved up to its own first
+// line, then takes its own.
 class DestinationOptions {
 public:
     DestinationOptions(const Cups& cups, const DestinationName& destination);

@@ -1,6 +1,7 @@
 // A form is a top-level Qt widget: its outer geometry, colors, tab order and activation.
 #include "Access.h"
 #include "Activation.h"
+#include "DeferredClose.h"
 #include "FrameExtents.h"
 #include "Modal.h"
 #include "Printing.h"
@@ -10,6 +11,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeySequence>
 #include <QPaintEvent>
@@ -58,6 +60,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override { QPainter(this).fillRect(e->rect(), background_); }
+
+    void closeEvent(QCloseEvent* e) override {
+        if (DeferCloseWhilePrinting(*this))
+            e->ignore();
+        else
+            QWidget::closeEvent(e);
+    }
 
     bool event(QEvent* e) override {
         switch (e->type()) {

@@ -3,10 +3,11 @@
 
 #include "Access.h"
 #include "Activation.h"
+#include "CupsLibrary.h"
+#include "DestinationSettings.h"
 #include "DisplayProbes.h"
 #include "FontConfigLoad.h"
 #include "MetricsSource.h"
-#include "CupsLibrary.h"
 #include "PaintOnlyWait.h"
 #include "Printing.h"
 #include "QtConvert.h"
@@ -99,6 +100,31 @@ QByteArray PrintPageOnA4(const TForm& form) {
 }
 
 void SetPrintLibraryName(const std::string& name) { ::SetPrintLibraryName(name); }
+
+namespace {
+std::map<std::string, std::string> OptionsOf(const DestinationName& destination,
+                                             const std::vector<std::string>& names) {
+    const DestinationOptions options(OpenCups(), destination);
+    std::map<std::string, std::string> values;
+    for (const std::string& name : names)
+        if (const char* value = options.Get(name.c_str())) values[name] = value;
+    return values;
+}
+} // namespace
+
+SavedDestination SavedDefaultDestination(const std::vector<std::string>& optionNames) {
+    const DestinationName destination = DefaultDestinationName();
+    return {destination.name, destination.instance, destination.origin,
+            OptionsOf(destination, optionNames)};
+}
+
+std::map<std::string, std::string> SavedOptions(const std::string& destination,
+                                                const std::vector<std::string>& optionNames) {
+    const size_t slash = destination.find('/');
+    return OptionsOf({destination.substr(0, slash),
+                      slash == std::string::npos ? "" : destination.substr(slash + 1), ""},
+                     optionNames);
+}
 
 bool FontConfigReadOnSecondThread() { return FontConfigLoad().OnSecondThread(); }
 

@@ -13,6 +13,7 @@
 #include <QFont>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,19 @@ QByteArray PrintPageOnA4(const TForm& form);
 // Names the shared library that printing opens at its next use, in place of libcups; an empty
 // name puts libcups back.
 void SetPrintLibraryName(const std::string& name);
+
+// The print's destination as this process's settings name it (an empty name: the print server's
+// default), what named it, and the values of the given options saved for it (those that are).
+struct SavedDestination {
+    std::string name;
+    std::string instance;
+    std::string origin;
+    std::map<std::string, std::string> options;
+};
+SavedDestination SavedDefaultDestination(const std::vector<std::string>& optionNames);
+// The same options for a destination named here, "name" or "name/instance".
+std::map<std::string, std::string> SavedOptions(const std::string& destination,
+                                                const std::vector<std::string>& optionNames);
 
 // Whether start-up, as this process is placed on the CPUs now, would read fontconfig's
 // configuration on a second thread.
