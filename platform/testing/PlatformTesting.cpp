@@ -10,6 +10,7 @@
 #include "PaintOnlyWait.h"
 #include "Printing.h"
 #include "QtConvert.h"
+#include "ScaleFactorCheck.h"
 
 #include <QImage>
 #include <algorithm>
@@ -101,6 +102,8 @@ QByteArray PrintPageOnA4(const TForm& form) {
 void SetPrintLibraryName(const std::string& name) { ::SetPrintLibraryName(name); }
 
 bool FontConfigReadOnSecondThread() { return FontConfigLoad().OnSecondThread(); }
+
+std::string CheckScaleFactor() { return IgnoreUnusableScaleFactor(); }
 
 void WhileAPrintWaits(const std::function<void()>& what) {
     const PaintOnlyWait wait;
