@@ -21,8 +21,9 @@ public:
     // The form as it looks now, in its designed print look whatever is selected or focused.
     void AddPage(TForm& form);
     // Writes the document to path, or to standard output for "-". An existing file is replaced
-    // only once the new one is complete, and a failed write leaves no file behind (a device or
-    // pipe is written straight). Throws Exception saying why the file could not be written.
+    // only by the whole new one, and a failed write leaves the old file as it was and no new
+    // file behind (a device or pipe is written straight). A closed pipe is a failure, not a
+    // signal. Throws Exception with the system's reason the file could not be written.
     void Save(const std::string& path);
 
 private:
