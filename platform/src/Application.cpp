@@ -26,11 +26,12 @@ TApplication::~TApplication() { DestroyForms(); }
 void TApplication::Initialize(int& argc, char** argv) {
     if (QApplication::instance()) return;
     if (!ToolkitWarnings)
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
-                                  const QString& text) {
-            if (type == QtFatalMsg) qt_message_output(type, context, text);
-        });
-    impl_->ownApp = StartOnDisplay(argc, argv, ProgramName, Title);
+        qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (type == QtFatalMsg) qt_message_output(type, context, text);
+            });
+    impl_->ownApp =
+        Offscreen ? StartOffscreen(argv[0], Title) : StartOnDisplay(argc, argv, ProgramName, Title);
     if (!DesktopFileName.empty()) QGuiApplication::setDesktopFileName(ToQString(DesktopFileName));
 }
 
