@@ -12,7 +12,7 @@ dir=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 skip() { echo "skipped: $*"; exit 77; }
 [ "$(id -u)" -eq 0 ] || skip "mounting a small tmpfs needs root"
-rm -rf "$dir" && mkdir -p "$dir/disk" || fail "no folder $dir"
+{ rm -rf "$dir" && mkdir -p "$dir/disk"; } || fail "no folder $dir"
 disk="$dir/disk"
 mount -t tmpfs -o size=256k,mode=755 tmpfs "$disk" 2>"$dir/mount.err" ||
     skip "no tmpfs can be mounted here: $(cat "$dir/mount.err")"
@@ -49,7 +49,7 @@ for row in "${cases[@]}"; do
         [ ! -s "$dir/err" ] || problem="${problem:+$problem; }something on stderr"
         pdfinfo "$disk/keep.pdf" 2>/dev/null | grep -q "A4" ||
             problem="${problem:+$problem; }keep.pdf is not the new A4 worksheet"
-        left=$(cd "$disk" && ls -A | tr '\n' ' ')
+        left=$(find "$disk" -mindepth 1 -printf '%f\n' | sort | tr '\n' ' ')
         [ "$left" = "keep.pdf " ] || problem="${problem:+$problem; }files left: $left"
     else
         wanted="$name: cannot write the worksheet to $disk/keep.pdf: No space left on device"
@@ -62,7 +62,7 @@ for row in "${cases[@]}"; do
         else
             expected="filler "
         fi
-        left=$(cd "$disk" && ls -A | tr '\n' ' ')
+        left=$(find "$disk" -mindepth 1 -printf '%f\n' | sort | tr '\n' ' ')
         [ "$left" = "$expected" ] || problem="${problem:+$problem; }files left: $left"
     fi
     if [ -n "$problem" ]; then

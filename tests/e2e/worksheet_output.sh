@@ -92,14 +92,14 @@ for socket in "$dir/bus" "$runtime/wayland-silent"; do
     track $!
 done
 for _ in $(seq 50); do [ -S "$dir/bus" ] && [ -S "$runtime/wayland-silent" ] && break; sleep 0.1; done
-[ -S "$dir/bus" ] && [ -S "$runtime/wayland-silent" ] || fail "the silent servers did not start"
+{ [ -S "$dir/bus" ] && [ -S "$runtime/wayland-silent" ]; } || fail "the silent servers did not start"
 started=$(date +%s%N)
 DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/bus" XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-silent \
     QT_SCALE_FACTOR=0 "$program" --worksheet quiet.pdf >out.txt 2>err.txt
 status=$?
 took=$((($(date +%s%N) - started) / 1000000))
 [ "$status" -eq 0 ] || fail "the quiet worksheet ended with $status: $(cat err.txt)"
-[ ! -s err.txt ] && [ ! -s out.txt ] || fail "the quiet worksheet said: $(cat out.txt err.txt)"
+{ [ ! -s err.txt ] && [ ! -s out.txt ]; } || fail "the quiet worksheet said: $(cat out.txt err.txt)"
 for socket in "$dir/bus" "$runtime/wayland-silent"; do
     [ ! -s "$socket.connections" ] || fail "the worksheet connected to $socket"
 done
@@ -115,7 +115,8 @@ ln -s keep.pdf link.pdf
 [ -L link.pdf ] || fail "the link was replaced by a file"
 pdfinfo keep.pdf | grep -q letter || fail "the link's target was not replaced"
 [ "$(stat -c %a keep.pdf)" = 640 ] || fail "the replaced file has mode $(stat -c %a keep.pdf), not 640"
-[ "$(ls -A | grep -c '^\.keep')" -eq 0 ] || fail "a temporary file was left: $(ls -A)"
+left=$(find . -maxdepth 1 -name '.keep*')
+[ -z "$left" ] || fail "a temporary file was left: $left"
 
 # A writable file in a folder that cannot take the temporary file beside it is left as it was,
 # and the line says that the folder must be writable. The superuser may write anywhere: as
