@@ -1,19 +1,26 @@
-// The program's own command line: --help and --version, and refusing arguments nobody knows.
+// The program's own command line: --help, --version, the worksheet's options, and refusals.
 #include "CommandLine.h"
 
 #include "Identity.h"
 #include "ToolkitOptions.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kWriteError = 1;
 
-void Write(std::FILE* to, const std::string& text) {
-    std::fputs(text.c_str(), to);
-    std::fflush(to);
+// Whether all of text reached the stream.
+bool Write(std::FILE* to, const std::string& text) {
+    const bool written = std::fputs(text.c_str(), to) >= 0;
+    return std::fflush(to) == 0 && written;
 }
 
 std::string Help() {
@@ -29,7 +36,7 @@ std::string Help() {
             "      --worksheet FILE  write the worksheet, as Print prints it, to the PDF file\n"
             "                        FILE (- for standard output) instead of opening the window;\n"
             "                        needs no display and no printer\n"
-            "      --answers         add the answer key: a page for each solution\n"
+            "      --answers         add the answer key after the worksheet\n"
             "      --paper PAPER     the worksheet's paper, a4 (the default) or letter\n"
             "  -h, --help            show this help and exit\n"
             "      --version         show the version and exit\n\n"
@@ -38,9 +45,11 @@ std::string Help() {
     return help;
 }
 
-int Refuse(std::FILE* err, const std::string& why) {
+// The refusal goes out as well as it can: a stream that cannot take it leaves the status.
+int Refuse(std::FILE* err, const std::string& why, bool hint = true) {
     const std::string name = kProgramName;
-    Write(err, name + ": " + why + "\nTry '" + name + " --help' for more information.\n");
+    Write(err, name + ": " + why + "\n" +
+                   (hint ? "Try '" + name + " --help' for more information.\n" : ""));
     return kUsageError;
 }
 
@@ -50,12 +59,22 @@ int RefuseWord(std::FILE* err, std::string_view word) {
                       " '" + std::string(word) + "'");
 }
 
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+bool IsInformation(std::string_view name) {
+    return name == "--help" || name == "-h" || name == "--version";
+}
+
 } // namespace
 
 std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE* out,
                                    std::FILE* err, WorksheetOrder& worksheet) {
-    std::string_view answer;          // --help or --version, once seen
-    std::string_view worksheetOption; // the first of --answers and --paper, for a refusal
+    std::string_view answer; // --help or --version, once seen
+    std::string other;       // the first of the other options of our own, for a refusal
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
         if (word == "--") {
@@ -75,36 +94,53 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE*
         case ToolkitOption::NotOne:
             break;
         }
-        if (word == "--worksheet" || word == "--paper") {
-            if (i + 1 >= argc)
-                return Refuse(err, "option '" + std::string(word) + "' needs a value");
-            const std::string value = argv[++i];
-            if (word == "--worksheet") {
+        // A long option may carry its value in the same word: --paper=letter.
+        const std::size_t equals = word.starts_with("--") ? word.find('=') : word.npos;
+        const std::string_view name = word.substr(0, equals);
+        const bool joined = equals != word.npos;
+        if (name == "--worksheet" || name == "--paper") {
+            if (!joined && i + 1 >= argc)
+                return Refuse(err, "option '" + std::string(name) + "' needs a value");
+            const std::string value = joined ? std::string(word.substr(equals + 1)) : argv[++i];
+            if (name == "--worksheet") {
                 if (value.empty()) return Refuse(err, "option '--worksheet' needs a file name");
                 worksheet.file = value;
-            } else if (value == "a4" || value == "letter") {
-                worksheet.paper = value == "a4" ? TPaper::A4 : TPaper::Letter;
-                if (worksheetOption.empty()) worksheetOption = word;
+            } else if (Lower(value) == "a4" || Lower(value) == "letter") {
+                worksheet.paper = Lower(value) == "a4" ? TPaper::A4 : TPaper::Letter;
             } else {
                 return Refuse(err, "unknown paper '" + value + "' (a4 or letter)");
             }
-            continue;
+        } else if (name == "--answers" || IsInformation(name)) {
+            if (joined)
+                return Refuse(err, "option '" + std::string(name) + "' doesn't allow an argument");
+            if (name == "--answers") {
+                worksheet.answers = true;
+            } else if (answer.empty()) {
+                answer = name;
+                continue;
+            }
+        } else {
+            return RefuseWord(err, word);
         }
-        if (word == "--answers") {
-            worksheet.answers = true;
-            if (worksheetOption.empty()) worksheetOption = word;
-            continue;
-        }
-        const bool information = word == "--help" || word == "-h" || word == "--version";
-        if (!information || !answer.empty()) return RefuseWord(err, word);
-        answer = word;
+        if (other.empty()) other = name;
     }
-    if (!answer.empty() && (!worksheet.file.empty() || !worksheetOption.empty()))
-        return RefuseWord(err, answer);
-    if (worksheet.file.empty() && !worksheetOption.empty())
-        return Refuse(err, "option '" + std::string(worksheetOption) + "' needs --worksheet");
+    if (!answer.empty() && !other.empty())
+        return Refuse(err, "option '" + std::string(answer) + "' cannot be combined with '" +
+                               other + "'");
+    if (worksheet.file.empty() && !other.empty() && other != "--worksheet")
+        return Refuse(err, "option '" + other + "' needs --worksheet");
+    if (worksheet.file == "-" && isatty(fileno(out)))
+        return Refuse(err,
+                      "the worksheet is a PDF file, not written to a terminal; redirect "
+                      "standard output to a file or a pipe",
+                      false);
     if (answer.empty()) return std::nullopt;
-    Write(out, answer == "--version" ? std::string(kProgramName) + ' ' + kProgramVersion + '\n'
-                                     : Help());
+    if (!Write(out, answer == "--version" ? std::string(kProgramName) + ' ' + kProgramVersion + '\n'
+                                          : Help())) {
+        const int error = errno;
+        Write(err, std::string(kProgramName) +
+                       ": cannot write to standard output: " + std::strerror(error) + "\n");
+        return kWriteError;
+    }
     return 0;
 }

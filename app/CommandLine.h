@@ -1,6 +1,6 @@
-// The program's own command line: --help and --version, and refusing arguments nobody knows.
-// Written through stdio: the standard C++ streams would be set up, at a cost in memory, in
-// every run for the sake of these rare ones.
+// The program's own command line: --help, --version and the worksheet's options, read before
+// the toolkit starts, and refusing arguments nobody knows. Written through stdio: the standard C++
+// streams would be set up, at a cost in memory, in every run for the sake of these rare ones.
 #pragma once
 
 #include "PdfFile.h"
@@ -18,12 +18,17 @@ struct WorksheetOrder {
 };
 
 // Meant to run before the toolkit starts, so that it answers alike with or without a display.
-// The toolkit's options are taken anywhere; besides them the command line may hold --help
-// (or -h) or --version alone, the worksheet's options, and "--", after which nothing may
-// follow. Answers --help or --version on out and returns the exit status 0. Refuses the first
-// word that is none of these, an option whose value is missing or unknown, or --answers or
-// --paper without --worksheet, on err with a hint to --help, and returns 2. Returns nothing,
-// having written nothing, when the program is to start; worksheet then says whether it is to
-// write a worksheet instead of opening the window.
+// The toolkit's options are taken anywhere. Besides them the command line may hold --help (or
+// -h) or --version, alone; the worksheet's options --worksheet FILE, --answers and --paper
+// PAPER (A4 or Letter in any case), a long option's value also after '=' in the same word as
+// getopt_long takes it; and "--", after which nothing may follow.
+// Answers --help or --version on out and returns 0, or 1 after a line on err when out cannot
+// take the answer (a full disk; a closed pipe ends the program by SIGPIPE, as it does cat).
+// Returns 2 after a line on err, with a hint to --help, for the first word that is none of
+// these, an option whose value is missing or unknown, --help or --version with another option
+// of the program's own, --answers or --paper without --worksheet; and, without the hint, for
+// "--worksheet -" when out is a terminal. Returns nothing, having written nothing, when the
+// program is to start; worksheet then says whether it is to write a worksheet instead of
+// opening the window.
 std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE* out,
                                    std::FILE* err, WorksheetOrder& worksheet);

@@ -6,7 +6,6 @@
 #include "U_TavenicRings.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -28,13 +27,13 @@ void WritePages(const WorksheetOrder& order) {
 } // namespace
 
 int WriteWorksheet(const WorksheetOrder& order, int argc, char** argv) {
-    // Drawn into memory only: over SSH, from cron, with no display at all.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     TApplication application;
     Application = &application;
     NameApplication(application);
     // Its one line of failure, or nothing, is all a run from cron should mail.
     application.ToolkitWarnings = false;
+    // Drawn into memory only: over SSH, from cron, with no display at all.
+    application.Offscreen = true;
     Application->Initialize(argc, argv);
     Application->CreateForm(Form1);
     int status = 0;

@@ -157,3 +157,27 @@ TEST(DisplayChoice, TriesXThenWaylandAndSaysWhatItTried) {
         EXPECT_EQ(c.machine.asked, c.asked) << c.name;
     }
 }
+
+// Every factor a window can be drawn at is left to Qt, up to 16 itself; only those past it, or
+// none at all, are ignored with a line.
+TEST(ScaleFactor, IsIgnoredOnlyWhereNoWindowCanBeDrawn) {
+    const struct {
+        const char* value;
+        bool ignored;
+    } cases[] = {
+        {"1", false},    {"0.5", false}, {"2.25", false}, {"16", false}, {"16.0", false},
+        {"16.01", true}, {"17", true},   {"1000", true},  {"0", true},   {"-2", true},
+        {"nan", true},   {"inf", true},  {"abc", false},  {"", false},
+    };
+    for (const auto& c : cases) {
+        setenv("QT_SCALE_FACTOR", c.value, 1);
+        const std::string line = PlatformTesting::CheckScaleFactor();
+        EXPECT_EQ(!line.empty(), c.ignored) << c.value << ": " << line;
+        EXPECT_EQ(std::getenv("QT_SCALE_FACTOR") == nullptr, c.ignored) << c.value;
+        if (c.ignored) {
+            EXPECT_EQ(line.rfind(std::string("QT_SCALE_FACTOR=") + c.value + " is not", 0), 0u)
+                << line;
+        }
+    }
+    unsetenv("QT_SCALE_FACTOR");
+}

@@ -185,10 +185,14 @@ public:
     // Whether the toolkit's own warnings reach standard error; a run that answers in lines of
     // its own turns them off before Initialize.
     bool ToolkitWarnings = true;
+    // Whether the forms are drawn into memory only, as for a file: set before Initialize, no
+    // display is looked for and nothing of the desktop is asked.
+    bool Offscreen = false;
 
     // Starts the toolkit on the platform the user chose, else on an X server that answers,
     // else on a Wayland compositor that answers. When none can be used it prints one line
-    // saying what it tried, and ends the program with status 1.
+    // saying what it tried, and ends the program with status 1. Offscreen, it starts the
+    // toolkit in memory without asking anything of the machine.
     void Initialize(int& argc, char** argv);
 
     // Creates a form of type Form; the first one created becomes the main form.

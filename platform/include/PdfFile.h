@@ -29,8 +29,9 @@ public:
     // it draws is cut off at its edges.
     TCanvas& PageArea(double left, double top, int width, int height, double scale);
     // Writes the document to path, or to standard output for "-". An existing file is replaced
-    // only once the new one is complete, and a failed write leaves no file behind (a device or
-    // pipe is written straight). Throws Exception saying why the file could not be written.
+    // only by the whole new one, and a failed write leaves the old file as it was and no new
+    // file behind (a device or pipe is written straight). A closed pipe is a failure, not a
+    // signal. Throws Exception with the system's reason the file could not be written.
     void Save(const std::string& path);
 
 private:

@@ -31,7 +31,8 @@ void TApplication::Initialize(int& argc, char** argv) {
             [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
                 if (type == QtFatalMsg) qt_message_output(type, context, text);
             });
-    impl_->ownApp = StartOnDisplay(argc, argv, ProgramName, Title);
+    impl_->ownApp =
+        Offscreen ? StartOffscreen(argv[0], Title) : StartOnDisplay(argc, argv, ProgramName, Title);
     if (!DesktopFileName.empty()) QGuiApplication::setDesktopFileName(ToQString(DesktopFileName));
 }
 

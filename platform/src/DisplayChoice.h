@@ -28,7 +28,8 @@ struct PlatformChoice {
     std::string failure;  // when nothing usable was found: one line saying what was tried
 };
 
-// The user's choice stands, once its display answers where it is X or Wayland. Otherwise an X server that answers wins, even on a
-// Wayland session, because Wayland ignores the positions the windows are placed at; then a
-// Wayland compositor that answers, when Qt's plugin for it is installed.
+// The user's choice stands, once its display answers where it is X or Wayland. Otherwise an X
+// server that answers wins, even on a Wayland session, because Wayland ignores the positions the
+// windows are placed at; then a Wayland compositor that answers, when Qt's plugin for it is
+// installed.
 PlatformChoice ChoosePlatform(const DisplaySettings& settings, const DisplayProbes& probes);

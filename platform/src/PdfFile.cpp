@@ -3,13 +3,9 @@
 #include "Access.h"
 #include "PageRendering.h"
 #include "QtConvert.h"
+#include "WholeFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -20,26 +16,6 @@ Paper PaperOf(TPaper paper) {
         size.length = 279.4;
     }
     return size;
-}
-
-void WriteToStandardOutput(const QByteArray& pdf) {
-    if (std::fwrite(pdf.constData(), 1, size_t(pdf.size()), stdout) != size_t(pdf.size()) ||
-        std::fflush(stdout) != 0)
-        throw Exception(std::strerror(errno));
-}
-
-// A device or a pipe cannot be replaced by renaming, nor need it be.
-void WriteStraight(const QString& path, const QByteArray& pdf) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.flush())
-        throw Exception(ToStdString(file.errorString()));
-}
-
-void WriteReplacing(const QString& path, const QByteArray& pdf) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw Exception(ToStdString(file.errorString()));
-    file.write(pdf);
-    if (!file.commit()) throw Exception(ToStdString(file.errorString()));
 }
 
 } // namespace
@@ -64,12 +40,9 @@ TCanvas& TPdfFile::PageArea(double left, double top, int width, int height, doub
 
 void TPdfFile::Save(const std::string& path) {
     const QByteArray pdf = impl_->pages.Finish();
-    const QString file = ToQString(path);
-    const QFileInfo info(file);
+    const std::string_view bytes(pdf.constData(), size_t(pdf.size()));
     if (path == "-")
-        WriteToStandardOutput(pdf);
-    else if (info.exists() && !info.isFile())
-        WriteStraight(file, pdf);
+        WriteToStandardOutput(bytes);
     else
-        WriteReplacing(file, pdf);
+        WriteWholeFile(path, bytes);
 }

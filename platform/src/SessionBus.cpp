@@ -51,6 +51,8 @@ std::optional<bool> Answers(const std::string& address) {
 
 } // namespace
 
+void UseNoSessionBus() { setenv(kVariable, kNoBus, 1); }
+
 std::string LeaveSilentSessionBus() {
     const char* value = std::getenv(kVariable);
     if (!value || !*value) return {};
@@ -60,7 +62,7 @@ std::string LeaveSilentSessionBus() {
         const std::optional<bool> answers = Answers(address);
         if (!answers || *answers) return {};
     }
-    setenv(kVariable, kNoBus, 1);
+    UseNoSessionBus();
     return "the session bus at " + addresses +
            " does not answer; starting without the accessibility bridge.";
 }

@@ -10,3 +10,6 @@
 // program starts without the bridge. Returns the one line saying so, without the program's
 // name; empty when the bus answers, is not set, or is reached by other means (left to Qt).
 std::string LeaveSilentSessionBus();
+
+// Points DBUS_SESSION_BUS_ADDRESS at no bus, for a run that uses none: nothing connects.
+void UseNoSessionBus();

@@ -1,14 +1,71 @@
 // Whether a peer on a Unix socket answers at all, within a limit.
 #include "SocketAnswers.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// How often a connection to a full listen queue is tried again: the kernel offers no wake-up
+// for a Unix socket's queue, and a peer that is merely busy takes one in a few milliseconds.
+constexpr std::chrono::milliseconds kRetry(10);
+
+// The milliseconds left until deadline, for poll; at least 0.
+int Left(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return left.count() > 0 ? int(left.count()) : 0;
+}
+
+// Waits for events on fd until deadline; whether they came.
+bool Await(int fd, short events, Clock::time_point deadline) {
+    for (;;) {
+        pollfd ready{fd, events, 0};
+        const int got = poll(&ready, 1, Left(deadline));
+        if (got == 1) return (ready.revents & events) != 0;
+        if (got == 0 || errno != EINTR) return false;
+    }
+}
+
+// Connects the non-blocking fd before deadline. A full listen queue (EAGAIN) is tried again
+// until then: a peer that never accepts counts as one that never answers.
+bool Connect(int fd, const sockaddr_un& address, socklen_t length, Clock::time_point deadline) {
+    for (;;) {
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) return true;
+        if (errno == EINPROGRESS) {
+            int error = 0;
+            socklen_t size = sizeof error;
+            return Await(fd, POLLOUT, deadline) &&
+                   getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+        }
+        if ((errno != EAGAIN && errno != EINTR) || Clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::min<Clock::duration>(kRetry, deadline - Clock::now()));
+    }
+}
+
+bool Send(int fd, std::string_view bytes, Clock::time_point deadline) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent >= 0)
+            bytes.remove_prefix(std::size_t(sent));
+        else if ((errno != EAGAIN && errno != EINTR) || !Await(fd, POLLOUT, deadline))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 bool UnixSocketAnswers(const std::string& path, bool abstract, std::string_view greeting,
                        std::chrono::milliseconds limit) {
+    const Clock::time_point deadline = Clock::now() + limit;
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const std::size_t offset = abstract ? 1 : 0; // the abstract name follows a zero byte
@@ -16,16 +73,11 @@ bool UnixSocketAnswers(const std::string& path, bool abstract, std::string_view 
     std::memcpy(address.sun_path + offset, path.data(), path.size());
     const auto length =
         socklen_t(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return false;
-    bool answers = false;
-    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
-        send(fd, greeting.data(), greeting.size(), MSG_NOSIGNAL) == ssize_t(greeting.size())) {
-        pollfd reply{fd, POLLIN, 0};
-        char byte;
-        answers = poll(&reply, 1, int(limit.count())) == 1 && (reply.revents & POLLIN) &&
-                  recv(fd, &byte, 1, MSG_DONTWAIT) == 1;
-    }
+    char byte;
+    const bool answers = Connect(fd, address, length, deadline) && Send(fd, greeting, deadline) &&
+                         Await(fd, POLLIN, deadline) && recv(fd, &byte, 1, MSG_DONTWAIT) == 1;
     close(fd);
     return answers;
 }

@@ -6,7 +6,8 @@
 #include <string_view>
 
 // Connects to the socket at path (in the abstract namespace when abstract), sends greeting and
-// waits at most limit for the first byte of any reply. A peer that accepts the connection and
-// then says nothing counts as not answering, as does one that cannot be reached.
+// waits for the first byte of any reply, all of it within limit: nothing blocks. A peer that
+// accepts the connection and then says nothing counts as not answering, as do one whose listen
+// queue stays full and one that cannot be reached.
 bool UnixSocketAnswers(const std::string& path, bool abstract, std::string_view greeting,
                        std::chrono::milliseconds limit);

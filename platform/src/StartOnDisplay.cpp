@@ -127,8 +127,7 @@ bool WindowsCanBePainted() {
 
 } // namespace
 
-std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv,
-                                             const std::string& programName,
+std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv, const std::string& programName,
                                              const std::string& applicationName) {
     if (const std::string ignored = IgnoreUnusableScaleFactor(); !ignored.empty())
         Say(programName, ignored);
@@ -153,5 +152,22 @@ std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv,
                               std::to_string(screen ? screen->depth() : 0) +
                               "-bit colours; use a display with 16 or 24 bits per pixel.");
     }
+    return application;
+}
+
+std::unique_ptr<QApplication> StartOffscreen(const char* program,
+                                             const std::string& applicationName) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    for (const char* scale :
+         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
+        unsetenv(scale);
+    UseNoSessionBus();
+    // Qt keeps references to its arguments for as long as it runs.
+    static int argc = 1;
+    static char* argv[] = {const_cast<char*>(program), nullptr};
+    FontConfigLoad fonts; // the environment is final now
+    auto application = std::make_unique<QApplication>(argc, argv);
+    fonts.Wait();
+    QApplication::setApplicationName(QString::fromStdString(applicationName));
     return application;
 }

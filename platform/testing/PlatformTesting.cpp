@@ -11,6 +11,7 @@
 #include "PaintOnlyWait.h"
 #include "Printing.h"
 #include "QtConvert.h"
+#include "ScaleFactorCheck.h"
 
 #include <QImage>
 #include <algorithm>
@@ -127,6 +128,8 @@ std::map<std::string, std::string> SavedOptions(const std::string& destination,
 }
 
 bool FontConfigReadOnSecondThread() { return FontConfigLoad().OnSecondThread(); }
+
+std::string CheckScaleFactor() { return IgnoreUnusableScaleFactor(); }
 
 void WhileAPrintWaits(const std::function<void()>& what) {
     const PaintOnlyWait wait;

@@ -68,6 +68,10 @@ std::map<std::string, std::string> SavedOptions(const std::string& destination,
 // configuration on a second thread.
 bool FontConfigReadOnSecondThread();
 
+// Start-up's check of QT_SCALE_FACTOR in this process's environment: the line it prints (empty:
+// the value is left to Qt), the variable removed when the line says it is ignored.
+std::string CheckScaleFactor();
+
 // Runs what while a print waits on its print server, as far as input to the windows goes.
 void WhileAPrintWaits(const std::function<void()>& what);
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The command line, as one table run alike on an X server, on a Wayland compositor and with
-# no display at all: --help and --version answer, Qt's own options are taken on every
-# platform, and anything else is refused with status 2 and a hint to --help, before any
-# display is needed.
+# no display at all: --help and --version answer, the worksheet's options are taken in both
+# getopt_long forms (a PDF on standard output), Qt's own options are taken on every platform,
+# and anything else is refused with status 2 and a hint to --help, before any display is
+# needed.
 # Usage: command_line.sh PROGRAM NAME VERSION OUTPUT_DIR
 set -uo pipefail
 program=$1
@@ -26,7 +27,22 @@ cases=(
     "-style fusion --version|0|out|$name $version"
     "--version -reverse|0|out|$name $version"
     "--version extra|2|err|$name: unexpected argument 'extra'"
-    "--help --version|2|err|$name: unknown option '--version'"
+    "--help --version|2|err|$name: option '--help' cannot be combined with '--version'"
+    "--version --worksheet -|2|err|$name: option '--version' cannot be combined with '--worksheet'"
+    "--worksheet=- -h|2|err|$name: option '-h' cannot be combined with '--worksheet'"
+    "--help --answers|2|err|$name: option '--help' cannot be combined with '--answers'"
+    "--help=all|2|err|$name: option '--help' doesn't allow an argument"
+    "--worksheet - --answers=yes|2|err|$name: option '--answers' doesn't allow an argument"
+    "--worksheet=|2|err|$name: option '--worksheet' needs a file name"
+    "--worksheet|2|err|$name: option '--worksheet' needs a value"
+    "--worksheet - --paper=a5|2|err|$name: unknown paper 'a5' (a4 or letter)"
+    "--worksheet - --paper|2|err|$name: option '--paper' needs a value"
+    "--paper=letter|2|err|$name: option '--paper' needs --worksheet"
+    "--answers -style fusion|2|err|$name: option '--answers' needs --worksheet"
+    "--worksheet=- --paper=letter|0|out|%PDF-"
+    "--worksheet - --paper LETTER --answers|0|out|%PDF-"
+    "--paper=A4 -style fusion --worksheet=-|0|out|%PDF-"
+    "--worksheet=- --paper=Letter --|0|out|%PDF-"
     "--bogus|2|err|$name: unknown option '--bogus'"
     "--bogus|2|err|Try '$name --help' for more information."
     "extra|2|err|$name: unexpected argument 'extra'"

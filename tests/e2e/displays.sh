@@ -19,7 +19,7 @@ dead=":$dead"
 
 # Servers that accept connections and never answer: an X server, a Wayland compositor and a
 # session bus.
-silent_socket() { # PATH [LOCK]
+silent_socket() { # PATH [silent_socket.py OPTION...]
     "$(dirname "$0")/silent_socket.py" "$@" &
     track $!
     for _ in $(seq 50); do [ -S "$1" ] && return; sleep 0.1; done
@@ -27,8 +27,13 @@ silent_socket() { # PATH [LOCK]
 }
 silent=$((${dead#:} + 1))
 while [ -e "/tmp/.X11-unix/X$silent" ] || [ -e "/tmp/.X$silent-lock" ]; do silent=$((silent + 1)); done
-silent_socket "/tmp/.X11-unix/X$silent" "/tmp/.X$silent-lock"
+silent_socket "/tmp/.X11-unix/X$silent" --lock "/tmp/.X$silent-lock"
 silent=":$silent"
+# And servers whose listen queue is full and never accepted: a connect would wait for ever.
+full=$((${silent#:} + 1))
+while [ -e "/tmp/.X11-unix/X$full" ] || [ -e "/tmp/.X$full-lock" ]; do full=$((full + 1)); done
+silent_socket "/tmp/.X11-unix/X$full" --lock "/tmp/.X$full-lock" --full
+full=":$full"
 
 start_x_server 1024x768 "$out/xvfb-8bit.log" 8
 eight_bit=$x_display
@@ -36,6 +41,8 @@ eight_bit=$x_display
 start_wayland_compositor "$out"
 silent_socket "$runtime/wayland-silent"
 silent_socket "$out/silent-bus"
+silent_socket "$runtime/wayland-full" --full
+silent_socket "$out/full-bus" --full
 
 # Waits until the program shows its window, on X (found by its process) or on Wayland (its
 # protocol log names the window); prints the platform, or "ended".
@@ -99,6 +106,9 @@ cases=(
     "Wayland compositor that never answers, X unreachable|DISPLAY=$dead WAYLAND_DISPLAY=wayland-silent||exit 1|$P: cannot open a window: no X server answers at DISPLAY=$dead, and no Wayland compositor answers at $runtime/wayland-silent."
     "-platform xcb, X server that never answers|DISPLAY=$silent|-platform xcb|exit 1|$P: cannot open a window on the platform xcb: no X server answers at DISPLAY=$silent."
     "session bus that never answers|DISPLAY=$live DBUS_SESSION_BUS_ADDRESS=unix:path=$out/silent-bus||runs on x11|$P: the session bus at unix:path=$out/silent-bus does not answer; starting without the accessibility bridge."
+    "X server with a full listen queue|DISPLAY=$full||exit 1|$P: cannot open a window: no X server answers at DISPLAY=$full, and WAYLAND_DISPLAY is not set."
+    "Wayland compositor with a full listen queue, X unreachable|DISPLAY=$dead WAYLAND_DISPLAY=wayland-full||exit 1|$P: cannot open a window: no X server answers at DISPLAY=$dead, and no Wayland compositor answers at $runtime/wayland-full."
+    "session bus with a full listen queue|DISPLAY=$live DBUS_SESSION_BUS_ADDRESS=unix:path=$out/full-bus||runs on x11|$P: the session bus at unix:path=$out/full-bus does not answer; starting without the accessibility bridge."
     "8-bit X server|DISPLAY=$eight_bit||exit 1|$P: cannot draw on the X display $eight_bit: Qt cannot paint in its 8-bit colours; use a display with 16 or 24 bits per pixel."
 )
 

@@ -1,35 +1,61 @@
 #!/usr/bin/env python3
 """A server that accepts connections on a Unix socket and never answers, as a hung X server,
-Wayland compositor or session bus does. Runs until it is stopped. With LOCK, it holds that
-X display lock file as an X server does, so that no X server started meanwhile takes the
-display's socket over.
-Usage: silent_socket.py PATH [LOCK]"""
+Wayland compositor or session bus does. Runs until it is stopped. With --lock LOCK, it holds
+that X display lock file as an X server does, so that no X server started meanwhile takes the
+display's socket over. With --full it accepts nothing at all: its listen queue is filled with
+connections of its own, so that a further connect finds the queue full. With --count FILE it
+writes a line to FILE for each connection it accepts.
+Usage: silent_socket.py PATH [--lock LOCK] [--full] [--count FILE]"""
+import argparse
 import os
 import signal
 import socket
 import sys
 
-path = sys.argv[1]
-lock = sys.argv[2] if len(sys.argv) > 2 else None
-if lock:
-    with open(lock, "x") as held:
+options = argparse.ArgumentParser()
+options.add_argument("path")
+options.add_argument("--lock")
+options.add_argument("--full", action="store_true")
+options.add_argument("--count")
+args = options.parse_args()
+if args.lock:
+    with open(args.lock, "x") as held:
         held.write(f"{os.getpid():10d}\n")
-if os.path.exists(path):
-    os.unlink(path)
+if os.path.exists(args.path):
+    os.unlink(args.path)
 server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-server.bind(path)
-server.listen(16)
+# A full queue is filled under another name: nobody reaches it at path before it is full.
+bound = args.path + ".filling" if args.full else args.path
+server.bind(bound)
+held = []  # connections kept open, never read from nor written to
 
 
 def stop(*_):
-    os.unlink(path)  # a stale X socket would stand in the way of later servers
-    if lock:
-        os.unlink(lock)
+    os.unlink(args.path)  # a stale X socket would stand in the way of later servers
+    if args.lock:
+        os.unlink(args.lock)
     sys.exit(0)
 
 
 signal.signal(signal.SIGTERM, stop)
-held = []  # accepted and kept open, never read from nor written to
+if args.full:
+    server.listen(0)
+    while True:
+        client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        client.setblocking(False)
+        try:
+            client.connect(bound)
+        except BlockingIOError:
+            client.close()
+            break
+        held.append(client)
+    os.rename(bound, args.path)
+    while True:
+        signal.pause()
+server.listen(16)
 while True:
     connection, _ = server.accept()
     held.append(connection)
+    if args.count:
+        with open(args.count, "a") as count:
+            count.write("connection\n")
