@@ -180,10 +180,11 @@ const char* Describe(Setting setting) {
 bool Measure(const Options& options, Setting setting, const std::vector<int>& cpus) {
     // The whole stack starts on one CPU; a pinned program gets the last CPU, away from the
     // server, which starts on the others.
-    KeepTo(setting == Setting::StackOnOneCpu ? std::vector<int>{cpus.front()}
-           : setting == Setting::ProgramOnOneCpu && cpus.size() > 1
-               ? std::vector<int>(cpus.begin(), cpus.end() - 1)
-               : cpus);
+    const std::vector<int> kept = setting == Setting::StackOnOneCpu ? std::vector<int>{cpus.front()}
+                                  : setting == Setting::ProgramOnOneCpu && cpus.size() > 1
+                                      ? std::vector<int>(cpus.begin(), cpus.end() - 1)
+                                      : cpus;
+    KeepTo(kept);
     const int programCpu = setting == Setting::ProgramOnOneCpu ? cpus.back() : -1;
     PrivateXServer server(options.windowManager);
     FirstPaintProbe probe(server.Display());
@@ -212,7 +213,7 @@ bool Measure(const Options& options, Setting setting, const std::vector<int>& cp
                 options.runs, server.Display().c_str(),
                 options.windowManager.empty() ? "no window manager"
                                               : options.windowManager.c_str());
-    for (int cpu : cpus) std::printf(" %d", cpu);
+    for (int cpu : kept) std::printf(" %d", cpu);
     if (programCpu >= 0) std::printf(", programs on %d", programCpu);
     std::printf("\n%-24s %25s %25s %6s %25s\n", "median [middle half]", "program", "plain Qt",
                 "ratio", "bare window");
