@@ -24,6 +24,8 @@ public:
     PdfPages& operator=(const PdfPages&) = delete;
 
     void Add(QWidget& window);
+    // The writer the pages go to, as set up for the paper.
+    QPdfWriter& Writer() { return *writer_; }
     // The complete document; no page can be added afterwards.
     QByteArray Finish();
 
@@ -34,6 +36,9 @@ private:
     QPainter painter_;
     int pages_ = 0;
 };
+
+// Draws the window as a page shows it, onto a painter of a device of resolution dots per inch.
+void DrawOnPage(QPainter& painter, QWidget& window, int resolution);
 
 // A document of the one page the window shows now.
 QByteArray RenderPage(QWidget& window, const Paper& paper, const QString& title);
