@@ -55,6 +55,12 @@ TEST_F(PageReuse, ThePageIsKeptWhileNothingChangesAndDrawnAnewForEachChange) {
              font.Style = fsBold;
              Form1->Memo1->SetFont(font);
          }},
+        {"the instructions' colour",
+         [](PrintPaperSize&, std::string&) {
+             TFont font = kMainWindow.memoFont;
+             font.Color = clRed;
+             Form1->Memo1->SetFont(font);
+         }},
         {"the paper's size", [](PrintPaperSize& p, std::string&) { p.length = 279.4; }},
         {"the left margin", [](PrintPaperSize& p, std::string&) { p.left = 6.35; }},
         {"the top margin", [](PrintPaperSize& p, std::string&) { p.top = 4; }},
