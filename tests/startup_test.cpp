@@ -43,6 +43,7 @@ public:
     bool hadIcon = false;
     bool paintedActive = false;
     bool hadIconWhenActive = false;
+    bool updatedWithIcon = false; // at any paint or update before the test ends
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
@@ -62,6 +63,8 @@ protected:
             paintedActive = true;
             hadIconWhenActive = !QApplication::windowIcon().isNull();
         }
+        if ((paint || e->type() == QEvent::UpdateRequest) && !QApplication::windowIcon().isNull())
+            updatedWithIcon = true;
         return false;
     }
 
@@ -87,8 +90,12 @@ TEST(StartUp, TheWindowIconIsSetRightAfterTheCompleteFirstFrame) {
     QElapsedTimer clock;
     clock.start();
     QTimer poll;
+    // Watched a while after the icon came, for any drawing that was still to come.
+    qint64 iconAt = -1;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!QApplication::windowIcon().isNull() || clock.elapsed() > 5000) QApplication::quit();
+        if (iconAt < 0 && !QApplication::windowIcon().isNull()) iconAt = clock.elapsed();
+        if ((iconAt >= 0 && clock.elapsed() > iconAt + 300) || clock.elapsed() > 5000)
+            QApplication::quit();
     });
     poll.start(5);
     Application->Run();
@@ -97,6 +104,7 @@ TEST(StartUp, TheWindowIconIsSetRightAfterTheCompleteFirstFrame) {
     EXPECT_FALSE(note.hadIcon) << "the icon was looked up before the first paint";
     EXPECT_TRUE(note.paintedActive) << "the window was never painted active";
     EXPECT_FALSE(note.hadIconWhenActive) << "the icon was looked up before the focus was drawn";
+    EXPECT_FALSE(note.updatedWithIcon) << "the window was still being drawn when the icon came";
     EXPECT_EQ(window.windowIcon().name(), iconName) << "the window never got its icon";
     window.removeEventFilter(&note);
     Application->DestroyForms();

@@ -12,12 +12,16 @@ class CompleteFrameWatch final : public QObject {
 public:
     CompleteFrameWatch(QWidget& window, std::function<void()> work)
         : QObject(&window), window_(window), work_(std::move(work)) {
+        settled_.setSingleShot(true);
+        settled_.setInterval(kQuietMs);
+        connect(&settled_, &QTimer::timeout, this, [this] { Run(); });
         window.installEventFilter(this);
     }
 
 protected:
     // The window's own paint comes with its first frame; once it is active, the focus it
-    // then draws goes out with the next update of the window (a control's repaint is one).
+    // then draws, and what its activation draws (the figure), go out with the next updates.
+    // The work waits until the active window has gone a moment without one.
     bool eventFilter(QObject*, QEvent* e) override {
         const bool paint = e->type() == QEvent::Paint;
         if (!paint && e->type() != QEvent::UpdateRequest) return false;
@@ -26,8 +30,7 @@ protected:
             // Not every window manager activates a new window.
             QTimer::singleShot(kCompleteFrameWaitMs, this, [this] { Run(); });
         }
-        // Queued, so the frame finishes and reaches the display before the work starts.
-        if (painted_ && window_.isActiveWindow()) QTimer::singleShot(0, this, [this] { Run(); });
+        if (painted_ && window_.isActiveWindow()) settled_.start();
         return false;
     }
 
@@ -35,13 +38,18 @@ private:
     void Run() {
         if (done_) return;
         done_ = true;
+        settled_.stop();
         window_.removeEventFilter(this);
         work_();
         deleteLater();
     }
 
+    // Long enough for the updates that a paint's own handlers queue to come first.
+    static constexpr int kQuietMs = 50;
+
     QWidget& window_;
     std::function<void()> work_;
+    QTimer settled_;
     bool painted_ = false;
     bool done_ = false;
 };
