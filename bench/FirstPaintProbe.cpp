@@ -1,16 +1,21 @@
-// Watches the display's new top-level windows through DAMAGE: mapping, then the first drawing.
+// Watches the display's new top-level windows through DAMAGE: mapping, the first drawing, and
+// the last one before the windows stay unchanged. The X server reports the drawing, so no
+// program can claim to be done before its window is.
 #include "FirstPaintProbe.h"
 #include "Spawn.h"
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <poll.h>
+#include <sched.h>
 #include <stdexcept>
 #include <thread>
 
@@ -35,15 +40,55 @@ long ResidentKiB(pid_t pid) {
     return -1;
 }
 
+// CPU time of every thread of the process so far, from the scheduler's own accounting.
+double CpuMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double ns = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double running = 0;
+        if (schedstat >> running) ns += running;
+    }
+    return ns / 1e6;
+}
+
+// The calling thread on one CPU, or back on those it had; children inherit it when started.
+class CpuPin {
+public:
+    explicit CpuPin(int cpu) {
+        if (cpu < 0) return;
+        if (sched_getaffinity(0, sizeof saved_, &saved_) != 0)
+            throw std::runtime_error("cannot read the usable CPUs");
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        if (sched_setaffinity(0, sizeof one, &one) != 0)
+            throw std::runtime_error("cannot keep to CPU " + std::to_string(cpu));
+        pinned_ = true;
+    }
+    ~CpuPin() {
+        if (pinned_) sched_setaffinity(0, sizeof saved_, &saved_);
+    }
+    CpuPin(const CpuPin&) = delete;
+    CpuPin& operator=(const CpuPin&) = delete;
+
+private:
+    cpu_set_t saved_;
+    bool pinned_ = false;
+};
+
 struct FreeEvent {
     void operator()(xcb_generic_event_t* e) const { std::free(e); }
 };
 using Event = std::unique_ptr<xcb_generic_event_t, FreeEvent>;
 
-// The next event, or null once the deadline has passed.
-Event NextEvent(xcb_connection_t* c, Clock::time_point deadline) {
+// The next event, or null once the deadline has passed; idle runs whenever none is queued.
+template <typename Idle>
+Event NextEvent(xcb_connection_t* c, Clock::time_point deadline, Idle idle) {
     for (;;) {
         if (xcb_generic_event_t* e = xcb_poll_for_event(c)) return Event(e);
+        idle();
         if (xcb_connection_has_error(c)) throw std::runtime_error("lost the X connection");
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -95,11 +140,11 @@ FirstPaintProbe::FirstPaintProbe(const std::string& display) {
 FirstPaintProbe::~FirstPaintProbe() { xcb_disconnect(connection_); }
 
 std::optional<StartupSample> FirstPaintProbe::Run(const std::vector<std::string>& argv,
-                                                  const std::vector<std::string>& env,
-                                                  std::chrono::milliseconds settle,
+                                                  const std::vector<std::string>& env, int cpu,
+                                                  std::chrono::milliseconds quiet,
                                                   std::chrono::milliseconds timeout) {
     // Left over from the previous run: its windows' destruction.
-    while (NextEvent(connection_, Clock::now())) {
+    while (NextEvent(connection_, Clock::now(), [] {})) {
     }
 
     std::map<xcb_window_t, xcb_damage_damage_t> watched;
@@ -107,11 +152,23 @@ std::optional<StartupSample> FirstPaintProbe::Run(const std::vector<std::string>
     std::map<xcb_window_t, std::optional<uint32_t>> unpainted;
     std::optional<StartupSample> sample;
     const Clock::time_point start = Clock::now();
-    const pid_t pid = SpawnQuietly(argv, env);
+    const pid_t pid = [&] {
+        const CpuPin pin(cpu);
+        return SpawnQuietly(argv, env);
+    }();
     Clock::time_point deadline = start + timeout;
     double mappedMs = -1;
     std::optional<uint32_t> programBase;
-    while (Event e = NextEvent(connection_, deadline)) {
+    // The process is read once the drawing reported so far has been taken in, not at each
+    // rectangle, so that the probe takes little of a CPU it shares with the program.
+    bool unread = false;
+    const auto readProcess = [&] {
+        if (!unread) return;
+        unread = false;
+        sample->rssKiB = ResidentKiB(pid);
+        sample->cpuMs = CpuMs(pid);
+    };
+    while (Event e = NextEvent(connection_, deadline, readProcess)) {
         const int type = e->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY) {
             // Watched from creation on: a window is drawn only after it is mapped and exposed.
@@ -124,9 +181,10 @@ std::optional<StartupSample> FirstPaintProbe::Run(const std::vector<std::string>
             const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
             xcb_change_window_attributes(connection_, created->window, XCB_CW_EVENT_MASK,
                                          &structure);
+            // Every drawing reported, so that none between two reports goes unseen.
             const xcb_damage_damage_t damage = xcb_generate_id(connection_);
             xcb_damage_create(connection_, damage, created->window,
-                              XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                              XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
             xcb_flush(connection_);
             watched[created->window] = damage;
         } else if (type == XCB_MAP_NOTIFY) {
@@ -134,25 +192,31 @@ std::optional<StartupSample> FirstPaintProbe::Run(const std::vector<std::string>
             if (!watched.count(mapped->window) || unpainted.count(mapped->window)) continue;
             if (mappedMs < 0) mappedMs = MillisecondsSince(start);
             unpainted[mapped->window] = CornerPixel(connection_, mapped->window);
-        } else if (type == damageEventBase_ + XCB_DAMAGE_NOTIFY && !sample) {
+        } else if (type == damageEventBase_ + XCB_DAMAGE_NOTIFY) {
             const double at = MillisecondsSince(start);
             const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(e.get());
-            const auto damage = watched.find(damaged->drawable);
-            if (damage == watched.end()) continue;
-            // Under a window manager, framing and resizing report damage before the program
-            // has drawn anything: a paint is damage that changed what the window shows.
-            const auto before = unpainted.find(damaged->drawable);
-            if (before != unpainted.end() && before->second &&
-                CornerPixel(connection_, damaged->drawable) == before->second) {
-                xcb_damage_subtract(connection_, damage->second, XCB_NONE, XCB_NONE);
-                xcb_flush(connection_);
-                continue;
+            if (!watched.count(damaged->drawable)) continue;
+            if (!sample) {
+                // Under a window manager, framing and resizing report damage before the
+                // program has drawn anything: a paint is damage that changed what the window
+                // shows.
+                const auto before = unpainted.find(damaged->drawable);
+                if (before != unpainted.end() && before->second &&
+                    CornerPixel(connection_, damaged->drawable) == before->second)
+                    continue;
+                sample = StartupSample{mappedMs, at, at, -1, -1, -1};
             }
-            sample = StartupSample{mappedMs, at, ResidentKiB(pid), -1};
-            deadline = Clock::now() + settle;
+            sample->paintedMs = at;
+            unread = true;
+            deadline = std::min(Clock::now() + quiet, start + timeout);
         }
     }
-    if (sample) sample->settledRssKiB = ResidentKiB(pid);
+    // A window that never stays unchanged has no moment at which it is complete.
+    if (sample && Clock::now() >= start + timeout) sample.reset();
+    if (sample) {
+        readProcess();
+        sample->settledRssKiB = ResidentKiB(pid);
+    }
 
     Stop(pid, SIGKILL);
     return sample;

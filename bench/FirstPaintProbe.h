@@ -1,4 +1,5 @@
-// Starts a program on an X display and times its way to the first paint of its window.
+// Starts a program on an X display and times its way to the first and to the last paint of its
+// windows, as the X server saw them drawn.
 #pragma once
 
 #include <chrono>
@@ -9,10 +10,12 @@
 struct xcb_connection_t;
 
 struct StartupSample {
-    double mappedMs;    // exec to the window being mapped
-    double paintedMs;   // exec to the first drawing into it (X DAMAGE)
-    long rssKiB;        // resident set when the first paint was seen
-    long settledRssKiB; // resident set a while later, once deferred work has run
+    double mappedMs;     // exec to the window being mapped
+    double firstPaintMs; // exec to the first drawing into it (X DAMAGE)
+    double paintedMs;    // exec to the last drawing before the windows stayed unchanged
+    long rssKiB;         // resident set when that last drawing was seen
+    double cpuMs;        // CPU time of all the program's threads up to then
+    long settledRssKiB;  // resident set once the windows had stayed unchanged a while
 };
 
 class FirstPaintProbe {
@@ -24,11 +27,12 @@ public:
     FirstPaintProbe(const FirstPaintProbe&) = delete;
     FirstPaintProbe& operator=(const FirstPaintProbe&) = delete;
 
-    // Runs argv with env until its first top-level window is painted, waits settle for the
-    // settled RSS, then ends it. Nothing when no paint came within timeout.
+    // Runs argv with env (on CPU cpu alone unless that is negative) until its windows have
+    // been painted and then left unchanged for quiet, then ends it. Nothing when no paint
+    // came within timeout.
     std::optional<StartupSample> Run(const std::vector<std::string>& argv,
-                                     const std::vector<std::string>& env,
-                                     std::chrono::milliseconds settle,
+                                     const std::vector<std::string>& env, int cpu,
+                                     std::chrono::milliseconds quiet,
                                      std::chrono::milliseconds timeout);
 
 private:

@@ -1,8 +1,11 @@
 // Time from Print to the job accepted by a private print server: the program, which asks for
 // the paper alone and streams the page it renders, against a Print done the way it used to be (look
 // up the destination and its paper, render the page, write the same PDF to a temporary file,
-// cupsPrintFile2, which looks the destination up again), interleaved in one run. Usage: print_bench
-// [ROUNDS]
+// cupsPrintFile2, which looks the destination up again), interleaved in one run; and against its
+// floor, a fresh rendering of the page plus one request answered by the server. The program's
+// print is timed both with the window unchanged since the print before and with a label changed
+// in between, and the first print of the process is reported apart. Usage: print_bench [ROUNDS]
+#include "Board.h"
 #include "Median.h"
 #include "PlatformTesting.h"
 #include "U_TavenicRings.h"
@@ -17,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cups/cups.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +62,33 @@ double ProgramPrint() {
     clock.start();
     Form1->Print();
     return clock.nsecsElapsed() / 1e6;
+}
+
+// What no print can go below: the page rendered anew and one request answered by the server,
+// on a connection already open.
+double FloorPrint(http_t* http) {
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray rendered = PlatformTesting::PrintPageOnA4(*Form1);
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    const std::string uri = std::string("ipp://localhost/printers/") + kQueue;
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "media-default");
+    ipp_t* answer = cupsDoRequest(http, request, "/");
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (!answer || rendered.isEmpty())
+        std::fprintf(stderr, "floor request failed: %s\n", cupsLastErrorString());
+    ippDelete(answer);
+    return ms;
+}
+
+// The program's print after a label has changed, so that the page kept from the print before
+// cannot be given; the change itself is not timed.
+double ChangedPrint() {
+    RegionLabels[0] = RegionLabels[0] == 'A' ? 'Z' : 'A';
+    Form1->RedrawFigure();
+    return ProgramPrint();
 }
 
 double BaselinePrint(const QByteArray& pdf) {
@@ -116,7 +147,7 @@ int main(int argc, char** argv) {
 
         // Warm both paths up (libcups opened, fonts loaded); the baseline sends the very page
         // the program sent.
-        ProgramPrint();
+        const double first = ProgramPrint();
         WaitForQuietQueue();
         const QByteArray pdf = LastSpooledDocument();
         if (pdf.isEmpty()) {
@@ -124,28 +155,42 @@ int main(int argc, char** argv) {
             status = 1;
         } else if (status == 0) {
             BaselinePrint(pdf);
-            std::vector<double> program, baseline;
-            for (int i = 0; i < rounds; ++i) {
-                // Alternate which goes first, so that neither always meets a warmer server.
-                for (int turn = 0; turn < 2; ++turn) {
+            http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
+                                        cupsEncryption(), 1, 5000, nullptr);
+            FloorPrint(http);
+            ChangedPrint();
+            std::vector<double> program, changed, baseline, floor;
+            const std::vector<std::function<void()>> ways{
+                [&] { program.push_back(ProgramPrint()); },
+                [&] { changed.push_back(ChangedPrint()); },
+                [&] { baseline.push_back(BaselinePrint(pdf)); },
+                [&] { floor.push_back(FloorPrint(http)); }};
+            for (int i = 0; i < rounds; ++i)
+                // A different one first each round, so that none always meets a warmer server.
+                for (size_t turn = 0; turn < ways.size(); ++turn) {
                     WaitForQuietQueue();
-                    if ((i + turn) % 2 == 0)
-                        program.push_back(ProgramPrint());
-                    else
-                        baseline.push_back(BaselinePrint(pdf));
+                    ways[(i + turn) % ways.size()]();
                 }
-            }
-            const double p = Median(program), b = Median(baseline);
-            std::printf("page: %lld bytes of PDF; %d interleaved rounds\n",
+            httpClose(http);
+            const double p = Median(program), c = Median(changed), b = Median(baseline),
+                         f = Median(floor);
+            std::printf("page: %lld bytes of PDF; %d interleaved rounds; medians and IQR\n",
                         static_cast<long long>(pdf.size()), rounds);
-            std::printf("program (look up, render, stream): median %.2f ms, IQR %.2f ms\n", p,
-                        InterquartileRange(program));
-            std::printf(
-                "baseline (look up, render, temporary file, cupsPrintFile2): median %.2f ms, "
-                "IQR %.2f ms\n",
-                b, InterquartileRange(baseline));
-            std::printf("ratio %.3f (target at most 0.75): %s\n", p / b,
+            std::printf("first print of the process: %.2f ms\n", first);
+            const auto row = [](const char* what, double median, const std::vector<double>& v,
+                                double f) {
+                std::printf("%-58s %7.2f ms  IQR %5.2f  %.3f x floor\n", what, median,
+                            InterquartileRange(v), median / f);
+            };
+            row("program, window unchanged since the print before", p, program, f);
+            row("program, a label changed since the print before", c, changed, f);
+            row("baseline (look up, render, temporary file, cupsPrintFile2)", b, baseline, f);
+            row("floor (render anew, one request answered)", f, floor, f);
+            std::printf("ratio to the baseline %.3f (target at most 0.75): %s\n", p / b,
                         p <= 0.75 * b ? "met" : "NOT met");
+            std::printf("ratio to the floor %.3f unchanged, %.3f changed (target at most 1.25): "
+                        "%s\n",
+                        p / f, c / f, p <= 1.25 * f ? "met" : "NOT met");
         }
         Application->DestroyForms();
         Application = nullptr;

@@ -1,5 +1,9 @@
-// Start-up of the program against a bare Qt Widgets window with the same four controls:
-// interleaved runs under one private Xvfb, medians of exec to first paint and of RSS, as ratios.
+// Start-up of the program against a plain Qt 6 Widgets program with the same controls, which
+// shares no code with ours, and against the project's bare window: interleaved runs under a
+// private Xvfb, exec to the last paint of the complete window as the X server saw it drawn,
+// medians and interquartile ranges, as ratios to the plain program. Three settings: every CPU;
+// each program on one CPU of its own (the X server and window manager elsewhere); and the X
+// server, the window manager and the programs all on one CPU, as on a single-core machine.
 #include "FirstPaintProbe.h"
 #include "Median.h"
 #include "PrivateXServer.h"
@@ -18,16 +22,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kTarget = 1.05;
+// Against the plain program: the window complete, on every CPU and on one; memory then.
+constexpr double kTimeTarget = 1.03;
+constexpr double kOneCpuTimeTarget = 1.05;
+constexpr double kMemoryTarget = 1.03;
+
+enum class Setting { AllCpus, ProgramOnOneCpu, StackOnOneCpu };
 
 struct Options {
     std::string program = TAVENIC_PROGRAM;
-    std::string peer = BARE_PROGRAM;
+    std::string plain = PLAIN_PROGRAM;
+    std::string bare = BARE_PROGRAM;
     int runs = 25;
     int warmUps = 2;
     std::string windowManager; // none: the bare server
-    int cpus = 0;              // 0: every CPU this process may use
+    std::vector<Setting> settings{Setting::AllCpus, Setting::ProgramOnOneCpu,
+                                  Setting::StackOnOneCpu};
+    int quietMs = 400;
 };
+
+[[noreturn]] void Usage(const char* name) {
+    std::fprintf(stderr,
+                 "usage: %s [--runs N] [--warm-ups N] [--window-manager COMMAND]\n"
+                 "       [--setting all|free|program-cpu|stack-cpu] [--quiet MS]\n"
+                 "       [--program PATH] [--plain PATH] [--bare PATH]\n",
+                 name);
+    std::exit(2);
+}
 
 Options Parse(int argc, char** argv) {
     Options o;
@@ -36,41 +57,50 @@ Options Parse(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--program" && hasValue)
             o.program = argv[++i];
-        else if (arg == "--peer" && hasValue)
-            o.peer = argv[++i];
+        else if (arg == "--plain" && hasValue)
+            o.plain = argv[++i];
+        else if (arg == "--bare" && hasValue)
+            o.bare = argv[++i];
         else if (arg == "--runs" && hasValue)
             o.runs = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--warm-ups" && hasValue)
             o.warmUps = std::max(0, std::atoi(argv[++i]));
         else if (arg == "--window-manager" && hasValue)
             o.windowManager = argv[++i];
-        else if (arg == "--cpus" && hasValue)
-            o.cpus = std::max(1, std::atoi(argv[++i]));
-        else {
-            std::fprintf(stderr,
-                         "usage: %s [--runs N] [--warm-ups N] [--window-manager COMMAND]\n"
-                         "       [--cpus N] [--program PATH] [--peer PATH]\n",
-                         argv[0]);
-            std::exit(2);
-        }
+        else if (arg == "--quiet" && hasValue)
+            o.quietMs = std::max(50, std::atoi(argv[++i]));
+        else if (arg == "--setting" && hasValue) {
+            const std::string which = argv[++i];
+            if (which == "free")
+                o.settings = {Setting::AllCpus};
+            else if (which == "program-cpu")
+                o.settings = {Setting::ProgramOnOneCpu};
+            else if (which == "stack-cpu")
+                o.settings = {Setting::StackOnOneCpu};
+            else if (which != "all")
+                Usage(argv[0]);
+        } else
+            Usage(argv[0]);
     }
     return o;
 }
 
-// Keeps this process, and so the X server, the window manager and both programs it starts, on
-// the first count of the CPUs it may use, as on a machine with that many cores.
-void UseCpus(int count) {
-    cpu_set_t usable, kept;
+std::vector<int> UsableCpus() {
+    cpu_set_t usable;
     if (sched_getaffinity(0, sizeof usable, &usable) != 0)
         throw std::runtime_error("cannot read the usable CPUs");
+    std::vector<int> cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &usable)) cpus.push_back(cpu);
+    return cpus;
+}
+
+void KeepTo(const std::vector<int>& cpus) {
+    cpu_set_t kept;
     CPU_ZERO(&kept);
-    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu)
-        if (CPU_ISSET(cpu, &usable)) {
-            CPU_SET(cpu, &kept);
-            ++taken;
-        }
+    for (int cpu : cpus) CPU_SET(cpu, &kept);
     if (sched_setaffinity(0, sizeof kept, &kept) != 0)
-        throw std::runtime_error("cannot keep to " + std::to_string(count) + " CPUs");
+        throw std::runtime_error("cannot keep to the CPUs asked for");
 }
 
 // A folder of our own under /tmp for the length of the run.
@@ -107,7 +137,7 @@ std::vector<std::string> Environment(const std::string& display, const fs::path&
 }
 
 struct Series {
-    std::vector<double> mapped, painted, rss, settledRss;
+    std::vector<double> mapped, firstPaint, painted, rss, cpu;
     int failed = 0;
     void Add(const std::optional<StartupSample>& s) {
         if (!s) {
@@ -115,20 +145,95 @@ struct Series {
             return;
         }
         mapped.push_back(s->mappedMs);
+        firstPaint.push_back(s->firstPaintMs);
         painted.push_back(s->paintedMs);
         rss.push_back(s->rssKiB / 1024.0);
-        settledRss.push_back(s->settledRssKiB / 1024.0);
+        cpu.push_back(s->cpuMs);
     }
 };
 
+// A row: median and middle half (first to third quartile) of each, and the program's ratio to
+// the plain program.
 double PrintRow(const char* what, const char* unit, const std::vector<double>& program,
-                const std::vector<double>& peer) {
-    const double a = Median(program), b = Median(peer);
-    // The spread is the middle half of the runs, from the first quartile to the third.
-    std::printf("%-22s %9.1f %-3s %9.1f %-3s %7.3f   %.1f-%.1f  %.1f-%.1f\n", what, a, unit, b,
-                unit, a / b, Quantile(program, 0.25), Quantile(program, 0.75), Quantile(peer, 0.25),
-                Quantile(peer, 0.75));
+                const std::vector<double>& plain, const std::vector<double>& bare) {
+    const double a = Median(program), b = Median(plain);
+    std::printf("%-24s %7.1f %-3s [%5.1f-%5.1f] %7.1f [%5.1f-%5.1f] %6.3f %7.1f [%5.1f-%5.1f]\n",
+                what, a, unit, Quantile(program, 0.25), Quantile(program, 0.75), b,
+                Quantile(plain, 0.25), Quantile(plain, 0.75), a / b, Median(bare),
+                Quantile(bare, 0.25), Quantile(bare, 0.75));
     return a / b;
+}
+
+const char* Describe(Setting setting) {
+    switch (setting) {
+    case Setting::AllCpus:
+        return "all CPUs";
+    case Setting::ProgramOnOneCpu:
+        return "each program on one CPU (taskset)";
+    case Setting::StackOnOneCpu:
+        return "X server, window manager and program on one CPU";
+    }
+    return "";
+}
+
+// One setting's interleaved runs; whether its targets were met.
+bool Measure(const Options& options, Setting setting, const std::vector<int>& cpus) {
+    // The whole stack starts on one CPU; a pinned program gets the last CPU, away from the
+    // server, which starts on the others.
+    const std::vector<int> kept = setting == Setting::StackOnOneCpu ? std::vector<int>{cpus.front()}
+                                  : setting == Setting::ProgramOnOneCpu && cpus.size() > 1
+                                      ? std::vector<int>(cpus.begin(), cpus.end() - 1)
+                                      : cpus;
+    KeepTo(kept);
+    const int programCpu = setting == Setting::ProgramOnOneCpu ? cpus.back() : -1;
+    PrivateXServer server(options.windowManager);
+    FirstPaintProbe probe(server.Display());
+    const ScratchFolder scratch;
+    const std::vector<std::string> env = Environment(server.Display(), scratch.path);
+
+    using namespace std::chrono_literals;
+    const auto run = [&](const std::string& path) {
+        return probe.Run({path}, env, programCpu, std::chrono::milliseconds(options.quietMs), 15s);
+    };
+    const std::vector<std::string> paths{options.program, options.plain, options.bare};
+    for (int i = 0; i < options.warmUps; ++i)
+        for (const std::string& path : paths) run(path);
+    std::vector<Series> series(paths.size());
+    for (int i = 0; i < options.runs; ++i)
+        // A different one first each round, so that none always runs on another's heels.
+        for (size_t k = 0; k < paths.size(); ++k) {
+            const size_t which = (i + k) % paths.size();
+            series[which].Add(run(paths[which]));
+        }
+    for (const Series& s : series)
+        if (s.painted.empty()) throw std::runtime_error("a program never painted its window");
+    const Series &program = series[0], &plain = series[1], &bare = series[2];
+
+    std::printf("\nStart-up, %s: %d interleaved runs each on Xvfb %s, %s; CPUs", Describe(setting),
+                options.runs, server.Display().c_str(),
+                options.windowManager.empty() ? "no window manager"
+                                              : options.windowManager.c_str());
+    for (int cpu : kept) std::printf(" %d", cpu);
+    if (programCpu >= 0) std::printf(", programs on %d", programCpu);
+    std::printf("\n%-24s %25s %25s %6s %25s\n", "median [middle half]", "program", "plain Qt",
+                "ratio", "bare window");
+    PrintRow("exec to mapped", "ms", program.mapped, plain.mapped, bare.mapped);
+    PrintRow("exec to first paint", "ms", program.firstPaint, plain.firstPaint, bare.firstPaint);
+    const double time =
+        PrintRow("exec to fully painted", "ms", program.painted, plain.painted, bare.painted);
+    const double memory =
+        PrintRow("RSS when fully painted", "MB", program.rss, plain.rss, bare.rss);
+    PrintRow("CPU to fully painted", "ms", program.cpu, plain.cpu, bare.cpu);
+    for (size_t k = 0; k < paths.size(); ++k)
+        if (series[k].failed)
+            std::printf("runs without a complete window: %s %d\n", paths[k].c_str(),
+                        series[k].failed);
+    const double timeTarget = setting == Setting::AllCpus ? kTimeTarget : kOneCpuTimeTarget;
+    const bool met = time <= timeTarget && memory <= kMemoryTarget;
+    std::printf("target %.2f x in time, %.2f x in memory: %s\n", timeTarget, kMemoryTarget,
+                met ? "met" : "NOT met");
+    KeepTo(cpus);
+    return met;
 }
 
 } // namespace
@@ -136,53 +241,12 @@ double PrintRow(const char* what, const char* unit, const std::vector<double>& p
 int main(int argc, char** argv) {
     const Options options = Parse(argc, argv);
     try {
-        if (options.cpus > 0) UseCpus(options.cpus);
-        PrivateXServer server(options.windowManager);
-        FirstPaintProbe probe(server.Display());
-        const ScratchFolder scratch;
-        const std::vector<std::string> env = Environment(server.Display(), scratch.path);
-
-        using namespace std::chrono_literals;
-        const auto run = [&](const std::string& path) {
-            return probe.Run({path}, env, 500ms, 15s);
-        };
-        for (int i = 0; i < options.warmUps; ++i) {
-            run(options.program);
-            run(options.peer);
-        }
-        Series program, peer;
-        for (int i = 0; i < options.runs; ++i) {
-            // Alternate who goes first, so that neither always runs on the other's heels.
-            if (i % 2 == 0) {
-                program.Add(run(options.program));
-                peer.Add(run(options.peer));
-            } else {
-                peer.Add(run(options.peer));
-                program.Add(run(options.program));
-            }
-        }
-        if (program.painted.empty() || peer.painted.empty())
-            throw std::runtime_error("a program never painted its window");
-
-        cpu_set_t usable;
-        sched_getaffinity(0, sizeof usable, &usable);
-        std::printf("Start-up, medians of %d interleaved runs each on Xvfb %s, %s, %d CPU(s)\n",
-                    options.runs, server.Display().c_str(),
-                    options.windowManager.empty() ? "no window manager"
-                                                  : options.windowManager.c_str(),
-                    CPU_COUNT(&usable));
-        std::printf("  program: %s\n  peer:    %s\n", options.program.c_str(),
-                    options.peer.c_str());
-        std::printf("%-22s %13s %13s %7s   %s\n", "", "program", "peer", "ratio",
-                    "middle half: program  peer");
-        PrintRow("exec to mapped", "ms", program.mapped, peer.mapped);
-        const double time = PrintRow("exec to first paint", "ms", program.painted, peer.painted);
-        const double memory = PrintRow("RSS at first paint", "MB", program.rss, peer.rss);
-        PrintRow("RSS 0.5 s later", "MB", program.settledRss, peer.settledRss);
-        if (program.failed || peer.failed)
-            std::printf("runs without a paint: program %d, peer %d\n", program.failed, peer.failed);
-        std::printf("target %.2f x in time and memory: %s\n", kTarget,
-                    time <= kTarget && memory <= kTarget ? "met" : "NOT met");
+        const std::vector<int> cpus = UsableCpus();
+        std::printf("program: %s\nplain:   %s\nbare:    %s\nfully painted: the last drawing "
+                    "into the program's windows, %d ms before they stay unchanged\n",
+                    options.program.c_str(), options.plain.c_str(), options.bare.c_str(),
+                    options.quietMs);
+        for (Setting setting : options.settings) Measure(options, setting, cpus);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "startup_bench: %s\n", e.what());

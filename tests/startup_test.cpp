@@ -1,4 +1,5 @@
-// Start-up: the work the first paint does not need, such as the window icon, comes after it.
+// Start-up: the work the complete first frame does not need, such as the window icon, comes
+// after it.
 #include "PlatformTesting.h"
 #include "U_TavenicRings.h"
 
@@ -33,25 +34,47 @@ void InstallIconTheme(const QTemporaryDir& root, const QString& iconName) {
     QIcon::setThemeName("test");
 }
 
-// Notes whether the application had its icon when the window was first painted.
+// Notes whether the application had its icon when the window was first painted, and when it
+// was first painted or updated while active, which is when its focus is drawn.
 class FirstPaintNote final : public QObject {
 public:
+    explicit FirstPaintNote(QWidget& window) : window_(window) {}
     bool painted = false;
     bool hadIcon = false;
+    bool paintedActive = false;
+    bool hadIconWhenActive = false;
+    bool updatedWithIcon = false; // at any paint or update before the test ends
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint && !painted) {
+        // As a window manager that activates the window only a moment after its first paint
+        // (the offscreen platform activates it as it shows it).
+        if (e->type() == QEvent::WindowActivate && !painted) {
+            QApplication::setActiveWindow(nullptr);
+            QTimer::singleShot(100, &window_, [this] { QApplication::setActiveWindow(&window_); });
+        }
+        const bool paint = e->type() == QEvent::Paint;
+        if (paint && !painted) {
             painted = true;
             hadIcon = !QApplication::windowIcon().isNull();
         }
+        if ((paint || e->type() == QEvent::UpdateRequest) && !paintedActive && painted &&
+            window_.isActiveWindow()) {
+            paintedActive = true;
+            hadIconWhenActive = !QApplication::windowIcon().isNull();
+        }
+        if ((paint || e->type() == QEvent::UpdateRequest) && !QApplication::windowIcon().isNull())
+            updatedWithIcon = true;
         return false;
     }
+
+private:
+    QWidget& window_;
 };
 
 } // namespace
 
-TEST(StartUp, TheWindowIconIsSetRightAfterTheFirstPaint) {
+TEST(StartUp, TheWindowIconIsSetRightAfterTheCompleteFirstFrame) {
     TApplication application;
     Application = &application;
     NameApplication(application);
@@ -62,19 +85,26 @@ TEST(StartUp, TheWindowIconIsSetRightAfterTheFirstPaint) {
 
     Application->CreateForm(Form1);
     QWidget& window = *PlatformTesting::WidgetOf(*Form1);
-    FirstPaintNote note;
+    FirstPaintNote note(window);
     window.installEventFilter(&note);
     QElapsedTimer clock;
     clock.start();
     QTimer poll;
+    // Watched a while after the icon came, for any drawing that was still to come.
+    qint64 iconAt = -1;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!QApplication::windowIcon().isNull() || clock.elapsed() > 5000) QApplication::quit();
+        if (iconAt < 0 && !QApplication::windowIcon().isNull()) iconAt = clock.elapsed();
+        if ((iconAt >= 0 && clock.elapsed() > iconAt + 300) || clock.elapsed() > 5000)
+            QApplication::quit();
     });
     poll.start(5);
     Application->Run();
 
     EXPECT_TRUE(note.painted) << "the window was never painted";
     EXPECT_FALSE(note.hadIcon) << "the icon was looked up before the first paint";
+    EXPECT_TRUE(note.paintedActive) << "the window was never painted active";
+    EXPECT_FALSE(note.hadIconWhenActive) << "the icon was looked up before the focus was drawn";
+    EXPECT_FALSE(note.updatedWithIcon) << "the window was still being drawn when the icon came";
     EXPECT_EQ(window.windowIcon().name(), iconName) << "the window never got its icon";
     window.removeEventFilter(&note);
     Application->DestroyForms();

@@ -1,6 +1,6 @@
 // The application object on QApplication: start-up, forms, the message loop and handlers.
 #include "Access.h"
-#include "AfterFirstPaint.h"
+#include "AfterCompleteFrame.h"
 #include "DeferredClose.h"
 #include "ErrorBox.h"
 #include "QtConvert.h"
@@ -48,8 +48,9 @@ void TApplication::DestroyForms() { impl_->forms.clear(); }
 
 int TApplication::Run() {
     if (TForm* main = MainForm()) {
-        // Looking the icon up in the theme loads image plugins: the window shows first.
-        AfterFirstPaint(PlatformAccess::Widget(*main), [name = ToQString(DesktopFileName)] {
+        // Looking the icon up parses the icon theme and loads image plugins: the window
+        // shows complete, with its focus, first.
+        AfterCompleteFrame(PlatformAccess::Widget(*main), [name = ToQString(DesktopFileName)] {
             if (!name.isEmpty()) QApplication::setWindowIcon(QIcon::fromTheme(name));
         });
         main->Show();

@@ -57,16 +57,21 @@ void PdfPages::StartPage() {
 
 void PdfPages::Add(QWidget& window) {
     StartPage();
+    DrawOnPage(painter_, window, writer_->resolution());
+}
+
+void DrawOnPage(QPainter& painter, QWidget& window, int resolution) {
     // Widgets are laid out in Qt's device-independent pixels, 96 to the inch whatever the
     // screen's own density, so the page shows the window at its designed size.
-    painter_.save();
-    painter_.scale(kPageScale, kPageScale);
+    const double scale = double(resolution) / kWindowResolution;
+    painter.save();
+    painter.scale(scale, scale);
     {
         const RestingView resting(window);
-        window.render(&painter_, QPoint(), QRegion(),
+        window.render(&painter, QPoint(), QRegion(),
                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
-    painter_.restore();
+    painter.restore();
 }
 
 TCanvas& PdfPages::AddDrawn() {

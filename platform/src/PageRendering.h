@@ -33,6 +33,8 @@ public:
     // A canvas over part of the drawn page: width by height pixels of its own, each scale page
     // pixels, with its top-left at (left, top) in page pixels.
     TCanvas& Area(double left, double top, int width, int height, double scale);
+    // The writer the pages go to, as set up for the paper.
+    QPdfWriter& Writer() { return *writer_; }
     // The complete document; no page can be added afterwards.
     QByteArray Finish();
 
@@ -47,6 +49,9 @@ private:
     // The canvases of the page being drawn; empty while the page shows a window.
     std::vector<std::unique_ptr<PageCanvas>> canvases_;
 };
+
+// Draws the window as a page shows it, onto a painter of a device of resolution dots per inch.
+void DrawOnPage(QPainter& painter, QWidget& window, int resolution);
 
 // A document of the one page the window shows now.
 QByteArray RenderPage(QWidget& window, const Paper& paper, const QString& title);

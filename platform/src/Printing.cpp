@@ -10,6 +10,7 @@
 #include "CupsLibrary.h"
 #include "Forms.h"
 #include "PageRendering.h"
+#include "PageReuse.h"
 #include "PaintOnlyWait.h"
 #include "PrintConnection.h"
 #include "PrintConversation.h"
@@ -55,7 +56,8 @@ void PrintWindow(QWidget& window, const std::string& title) {
     };
     reach(Stage::PaperKnown);
     // Both the document and the job carry the program's title.
-    const QByteArray page = RenderPage(window, conversation->PaperToPrintOn(), ToQString(title));
+    const QByteArray page =
+        KeptPrintPage().Render(window, conversation->PaperToPrintOn(), ToQString(title)).pdf;
     conversation->Send(page.toStdString());
     reach(Stage::Printed);
 }

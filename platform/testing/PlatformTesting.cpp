@@ -8,6 +8,8 @@
 #include "DisplayProbes.h"
 #include "FontConfigLoad.h"
 #include "MetricsSource.h"
+#include "PageRendering.h"
+#include "PageReuse.h"
 #include "PaintOnlyWait.h"
 #include "Printing.h"
 #include "QtConvert.h"
@@ -98,6 +100,32 @@ PlatformDecision ChoosePlatformHere(const std::vector<std::string>& arguments) {
 
 QByteArray PrintPageOnA4(const TForm& form) {
     return RenderPageOnA4(PlatformAccess::Widget(form), Application ? Application->Title : "");
+}
+
+namespace {
+Paper PaperOf(const PrintPaperSize& p) {
+    Paper paper;
+    paper.width = p.width;
+    paper.length = p.length;
+    paper.left = p.left;
+    paper.top = p.top;
+    paper.right = p.right;
+    paper.bottom = p.bottom;
+    return paper;
+}
+} // namespace
+
+QByteArray KeptPrintPage(const TForm& form, const PrintPaperSize& paper, const std::string& title,
+                         bool& reused) {
+    const ReusedPage::Page page =
+        ::KeptPrintPage().Render(PlatformAccess::Widget(form), PaperOf(paper), ToQString(title));
+    reused = page.reused;
+    return page.pdf;
+}
+
+QByteArray FreshPrintPage(const TForm& form, const PrintPaperSize& paper,
+                          const std::string& title) {
+    return RenderPage(PlatformAccess::Widget(form), PaperOf(paper), ToQString(title));
 }
 
 void SetPrintLibraryName(const std::string& name) { ::SetPrintLibraryName(name); }

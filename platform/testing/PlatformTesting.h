@@ -47,6 +47,16 @@ std::size_t ReplayLength(const TBitmap& bitmap);
 // The PDF page that printing the form would send, on A4, from the form as it looks now.
 QByteArray PrintPageOnA4(const TForm& form);
 
+// The page a print would send now on paper of width and length with margins left, top, right
+// and bottom (millimetres): the one kept from the print before when reused, else drawn anew.
+struct PrintPaperSize {
+    double width, length, left, top, right, bottom;
+};
+QByteArray KeptPrintPage(const TForm& form, const PrintPaperSize& paper, const std::string& title,
+                         bool& reused);
+// The same page always drawn anew.
+QByteArray FreshPrintPage(const TForm& form, const PrintPaperSize& paper, const std::string& title);
+
 // Names the shared library that printing opens at its next use, in place of libcups; an empty
 // name puts libcups back.
 void SetPrintLibraryName(const std::string& name);
