@@ -544,6 +544,60 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// An IPP answer of exactly size bytes: a printer group filled with text attributes of distinct
+// names and values, so that nothing in it can be shared.
+QByteArray AnswerOfSize(qsizetype size) {
+    const auto attribute = [](char tag, const QByteArray& name, const QByteArray& value) {
+        QByteArray a(1, tag);
+        for (const QByteArray& part : {name, value})
+            a += char(part.size() >> 8) + QByteArray(1, char(part.size() & 0xff)) + part;
+        return a;
+    };
+    QByteArray answer("\x02\x00\x00\x00\x00\x00\x00\x01\x01", 9);
+    answer += attribute('\x47', "attributes-charset", "utf-8");
+    answer += attribute('\x48', "attributes-natural-language", "en");
+    answer += '\x04';
+    constexpr qsizetype kOverhead = 5 + 12; // tag, two lengths, a name of 12
+    for (int n = 0; answer.size() < size - 1; ++n) {
+        const qsizetype room = size - 1 - answer.size() - kOverhead;
+        qsizetype length = std::min<qsizetype>(room, 30000);
+        // What is left must hold another attribute, or nothing.
+        if (room - length > 0 && room - length < kOverhead) length -= kOverhead;
+        const QByteArray name = QByteArray::number(n).rightJustified(12, 'n');
+        answer += attribute('\x41', name, name.repeated(length / 12 + 1).left(length));
+    }
+    answer += '\x03';
+    return answer;
+}
+
+// The reading of an answer holds it to 1 MiB, counted exactly, however it arrives.
+TEST(PrintAnswer, IsHeldToItsLimitToTheByte) {
+    constexpr qsizetype kLimit = 1 << 20;
+    const QByteArray small = AnswerOfSize(1000);
+    for (const qsizetype size : {qsizetype(1000), kLimit - 1, kLimit, kLimit + 1})
+        ASSERT_EQ(AnswerOfSize(size).size(), size);
+    QByteArray unnamed = small.left(9); // the first attribute of the message has no name
+    unnamed += QByteArray("\x47\x00\x00\x00\x05utf-8\x03", 11);
+    struct Case {
+        const char* name;
+        QByteArray body;
+        std::string end;
+    };
+    const Case cases[] = {
+        {"a small answer", small, "whole"},
+        {"one byte under the limit", AnswerOfSize(kLimit - 1), "whole"},
+        {"the limit exactly", AnswerOfSize(kLimit), "whole"},
+        {"one byte over the limit", AnswerOfSize(kLimit + 1), "too long"},
+        {"far over the limit", AnswerOfSize(4 * kLimit), "too long"},
+        {"cut short", small.chopped(1), "cut"},
+        {"no IPP message", unnamed, "not an answer"},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t piece : {std::size_t(1), std::size_t(4096), std::size_t(1) << 30})
+            EXPECT_EQ(ReadPrintAnswer(c.body, piece), c.end) << c.name << ", pieces of " << piece;
+    }
+}
+
 // A name look-up cannot be interrupted: the print still ends within the limit, the window is
 // served all along, and the next print, to a server that answers, is untouched by the look-up
 // still under way. Run only among name servers that never answer (print/silent_name_servers.sh).

@@ -50,6 +50,10 @@ QByteArray PrintPageOnA4(const TForm& form);
 // name puts libcups back.
 void SetPrintLibraryName(const std::string& name);
 
+// How the print's reading of one answer ends when the server's body is these bytes, arriving
+// in pieces of at most piece bytes: "whole", "too long", "cut", "lost" or "not an answer".
+std::string ReadPrintAnswer(const QByteArray& body, std::size_t piece);
+
 // Whether start-up, as this process is placed on the CPUs now, would read fontconfig's
 // configuration on a second thread.
 bool FontConfigReadOnSecondThread();
