@@ -388,6 +388,9 @@ TEST_F(Printing, TheInstructionsPrintWholeInTheirDesignedLines) {
 // on a machine with every core busy has been seen to take half a second.
 constexpr qint64 kBoxWithinMs = 11000;
 
+// The most of one answer from the print server that a print may hold.
+constexpr qsizetype kAnswerLimit = 1 << 20;
+
 // Watches one print from the moment it is made until its error box: when the box opened and
 // what it said, the longest the window went unserved meanwhile (timer ticks are 20 ms apart
 // while the event loop runs), and whether the pointer showed busy. atBox runs as the box opens.
@@ -478,10 +481,11 @@ TEST_P(FailingServers, EndInTheErrorBoxInTimeAndLeaveNoJob) {
     }
     MisbehavingServer server(c.mode);
     UsePrintServer(MisbehavingServer::Address(), c.printer);
+    ASSERT_TRUE(ResetPeakResident());
     const long residentBefore = ResidentBytes();
-    long residentAtBox = 0;
+    long peakResident = 0;
     PrintWatch watch([&] {
-        residentAtBox = ResidentBytes();
+        peakResident = PeakResidentBytes();
         EXPECT_TRUE(Form1->Solvebtn->Visible());
         EXPECT_TRUE(Form1->PrintBtn->Visible());
         EXPECT_EQ(Form1->Memo1->Color(), clYellow);
@@ -498,7 +502,11 @@ TEST_P(FailingServers, EndInTheErrorBoxInTimeAndLeaveNoJob) {
         << "the pointer did not show that the print waits";
     EXPECT_TRUE(shown.contains(c.message)) << shown.toStdString();
     EXPECT_FALSE(shown.contains("There is no default printer")) << shown.toStdString();
-    EXPECT_LT(residentAtBox - residentBefore, 32l << 20) << "memory grew while the print waited";
+    // The most of one answer a print holds, and room for the window's own work: an answer that
+    // the print holds far beyond its limit fails here.
+    EXPECT_LT(peakResident - residentBefore, kAnswerLimit + (4l << 20))
+        << "memory grew while the print waited, to a peak of "
+        << (peakResident - residentBefore) / 1048576.0 << " MiB more";
     const auto jobs = EndedJobsAfter(newest);
     EXPECT_EQ(jobs.empty(), c.jobs == Jobs::None) << jobs.size() << " jobs";
     for (const auto& [id, state] : jobs) {
@@ -572,9 +580,8 @@ QByteArray AnswerOfSize(qsizetype size) {
 
 // The reading of an answer holds it to 1 MiB, counted exactly, however it arrives.
 TEST(PrintAnswer, IsHeldToItsLimitToTheByte) {
-    constexpr qsizetype kLimit = 1 << 20;
     const QByteArray small = AnswerOfSize(1000);
-    for (const qsizetype size : {qsizetype(1000), kLimit - 1, kLimit, kLimit + 1})
+    for (const qsizetype size : {qsizetype(1000), kAnswerLimit - 1, kAnswerLimit, kAnswerLimit + 1})
         ASSERT_EQ(AnswerOfSize(size).size(), size);
     QByteArray unnamed = small.left(9); // the first attribute of the message has no name
     unnamed += QByteArray("\x47\x00\x00\x00\x05utf-8\x03", 11);
@@ -585,10 +592,10 @@ TEST(PrintAnswer, IsHeldToItsLimitToTheByte) {
     };
     const Case cases[] = {
         {"a small answer", small, "whole"},
-        {"one byte under the limit", AnswerOfSize(kLimit - 1), "whole"},
-        {"the limit exactly", AnswerOfSize(kLimit), "whole"},
-        {"one byte over the limit", AnswerOfSize(kLimit + 1), "too long"},
-        {"far over the limit", AnswerOfSize(4 * kLimit), "too long"},
+        {"one byte under the limit", AnswerOfSize(kAnswerLimit - 1), "whole"},
+        {"the limit exactly", AnswerOfSize(kAnswerLimit), "whole"},
+        {"one byte over the limit", AnswerOfSize(kAnswerLimit + 1), "too long"},
+        {"far over the limit", AnswerOfSize(4 * kAnswerLimit), "too long"},
         {"cut short", small.chopped(1), "cut"},
         {"no IPP message", unnamed, "not an answer"},
     };

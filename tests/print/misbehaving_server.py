@@ -32,6 +32,7 @@ A mode that listens on TCP writes its address to SOCKET the same way.
 
 It ends by itself after a while; the tests stop it sooner by its process id.
 """
+import itertools
 import os
 import random
 import socket
@@ -150,9 +151,12 @@ def answer_itself(client):
                            b"Transfer-Encoding: chunked\r\n\r\n")
             chunk = lambda data: b"%x\r\n%s\r\n" % (len(data), data)
             client.sendall(chunk(ipp_answer_start(body) + b"\x04"))
-            value = ipp_attribute(0x41, b"printer-info", b"x" * 1000)
-            while True:
-                client.sendall(chunk(value * 64))
+            # Attributes that all differ in name and value, so that the client can share none
+            # of them and holds every byte it reads.
+            for first in itertools.count(0, 64):
+                client.sendall(chunk(b"".join(
+                    ipp_attribute(0x41, b"x-info-%010d" % n, b"%010d" % n * 100)
+                    for n in range(first, first + 64))))
 
 
 class Connection(socketserver.BaseRequestHandler):
