@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <unistd.h>
 
@@ -461,6 +462,9 @@ struct FailingServer {
 
 void PrintTo(const FailingServer& server, std::ostream* out) { *out << server.mode; }
 
+// A printer's name as long as a setting can make it.
+const std::string kMegabyteName(4 << 20, 'w');
+
 class FailingServers : public Printing, public ::testing::WithParamInterface<FailingServer> {
 protected:
     void TearDown() override {
@@ -500,11 +504,13 @@ TEST_P(FailingServers, EndInTheErrorBoxInTimeAndLeaveNoJob) {
     EXPECT_LT(watch.longestGapMs, 1000) << "the window stopped responding for a while";
     EXPECT_TRUE(watch.busyPointer || watch.boxAfterMs < 100)
         << "the pointer did not show that the print waits";
-    EXPECT_TRUE(shown.contains(c.message)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(c.message)) << shown.left(1000).toStdString();
+    EXPECT_LT(shown.size(), 400) << "not one short message: " << shown.left(1000).toStdString();
     EXPECT_FALSE(shown.contains("There is no default printer")) << shown.toStdString();
-    // The most of one answer a print holds, and room for the window's own work: an answer that
-    // the print holds far beyond its limit fails here.
-    EXPECT_LT(peakResident - residentBefore, kAnswerLimit + (4l << 20))
+    // The most of one answer a print holds, room for the window's own work and for a few copies
+    // of the printer's name the settings give: an answer held far beyond its limit fails here.
+    const long nameBytes = c.printer ? long(std::strlen(c.printer)) : 0;
+    EXPECT_LT(peakResident - residentBefore, kAnswerLimit + (4l << 20) + 4 * nameBytes)
         << "memory grew while the print waited, to a peak of "
         << (peakResident - residentBefore) / 1048576.0 << " MiB more";
     const auto jobs = EndedJobsAfter(newest);
@@ -543,12 +549,22 @@ INSTANTIATE_TEST_SUITE_P(
         FailingServer{"upgrade", "accepts only encrypted connections", nullptr},
         FailingServer{"upgrade-job", "accepts only encrypted connections"},
         FailingServer{"endless", "far longer than any print needs"},
+        FailingServer{"redirect", "The print server sent the request elsewhere (HTTP 307 to "
+                                  "ipp://print-server.example/printers/worksheets)."},
+        FailingServer{"redirect:20000", "sent the request elsewhere (HTTP 307 to "
+                                        "ipp://print-server.example/printers/worksheets/xxxx"},
+        FailingServer{"pause:0",
+                      "The PRINTER environment variable names a printer of 4194304 bytes, longer "
+                      "than any printer's name: \"wwww",
+                      kMegabyteName.c_str()},
         FailingServer{"silent", "did not answer in time", "worksheets", "Encryption Required\n"}),
     [](const ::testing::TestParamInfo<FailingServer>& param) {
         std::string name = param.param.mode;
         if (!param.param.printer) name += "_without_printer";
+        if (param.param.printer == kMegabyteName.c_str()) name += "_megabyte_printer_name";
         if (param.param.clientSettings) name += "_encrypted";
-        std::replace(name.begin(), name.end(), '-', '_');
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
     });
 

@@ -2,6 +2,7 @@
 
 #include "BoundedAnswer.h"
 #include "Forms.h"
+#include "ShortText.h"
 #include "Watchdog.h"
 
 #include <algorithm>
@@ -185,6 +186,13 @@ void PrintConnection::ThrowHttpRefusal(http_status_t status) const {
         (ours && cups_.cupsLastError() == IPP_STATUS_ERROR_CUPS_PKI))
         throw Exception(kEncryption);
     if (ours && cups_.httpGetStatus(http_) == HTTP_STATUS_ERROR) ThrowTransportFailure();
+    // A print is sent to the server the settings name, never on to another one.
+    if (status >= HTTP_STATUS_MULTIPLE_CHOICES && status < HTTP_STATUS_BAD_REQUEST) {
+        const char* target = cups_.httpGetField(http_, HTTP_FIELD_LOCATION);
+        throw Exception("The print server sent the request elsewhere (HTTP " +
+                        std::to_string(int(status)) +
+                        (target && *target ? " to " + Shortened(target) : "") + ").");
+    }
     throw Exception(
         "The print server refused the request: " + std::string(cups_.httpStatus(status)) +
         " (HTTP " + std::to_string(int(status)) + ").");

@@ -24,6 +24,8 @@ Modes:
   upgrade       answers every request with 426, asking for encryption
   upgrade-job   answers as a print server with one printer would, until the job is created:
                 that request and every one after it get 426
+  redirect[:N]  answers every request with 307, sending it to another server; with N, to an
+                address N bytes long
   endless       answers every request with a valid answer that never ends
   no-accept     listens on loopback TCP with a full backlog, so connections never complete;
                 SOCKET is then a file that receives the server's address (127.0.0.1:PORT)
@@ -49,9 +51,9 @@ PAGE_MARK = b"%PDF-"
 
 socket_path, mode, upstream_path = sys.argv[1], sys.argv[2], sys.argv[3]
 mode, _, argument = mode.partition(":")
-pause_ms = int(argument) if argument else 0
+pause_ms = int(argument) if argument and mode.startswith("pause") else 0
 TCP_MODES = ("no-accept", "pause-tcp")
-SELF_ANSWERING = ("password", "forbidden", "upgrade", "upgrade-job", "endless")
+SELF_ANSWERING = ("password", "forbidden", "upgrade", "upgrade-job", "redirect", "endless")
 
 
 def pump(source, sink, on_data):
@@ -133,6 +135,11 @@ def answer_itself(client):
         operation = struct.unpack(">H", body[2:4])[0] if len(body) >= 4 else 0
         if mode == "password":
             client.sendall(http_answer(b"401 Unauthorized", fields=b'WWW-Authenticate: Basic realm="CUPS"\r\n'))
+        elif mode == "redirect":
+            target = b"ipp://print-server.example/printers/worksheets"
+            if argument:
+                target = (target + b"/" + b"x" * int(argument))[:int(argument)]
+            client.sendall(http_answer(b"307 Temporary Redirect", fields=b"Location: %s\r\n" % target))
         elif mode == "forbidden":
             client.sendall(http_answer(b"403 Forbidden"))
         elif mode == "upgrade" or (mode == "upgrade-job" and
