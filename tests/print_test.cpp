@@ -224,8 +224,9 @@ class Printing : public AppFixture {
 protected:
     void SetUp() override {
         UsePrintServer(PrintServerSocket(), "worksheets");
-        QFile::remove(JobFile());
         AppFixture::SetUp();
+        ASSERT_EQ(EmptyQueues(), "") << "jobs of earlier tests";
+        QFile::remove(JobFile());
     }
 
     void Print() {
