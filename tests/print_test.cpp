@@ -392,6 +392,13 @@ constexpr qint64 kBoxWithinMs = 11000;
 
 // The most of one answer from the print server that a print may hold.
 constexpr qsizetype kAnswerLimit = 1 << 20;
+// The memory a failing print may take beside its answer: the page, the box. The sanitizers
+// pad every allocation and keep freed memory aside, so that nothing is used again.
+#ifdef __SANITIZE_ADDRESS__
+constexpr long kPrintMemoryRoom = 16l << 20;
+#else
+constexpr long kPrintMemoryRoom = 4l << 20;
+#endif
 
 // Watches one print from the moment it is made until its error box: when the box opened and
 // what it said, the longest the window went unserved meanwhile (timer ticks are 20 ms apart
@@ -508,10 +515,10 @@ TEST_P(FailingServers, EndInTheErrorBoxInTimeAndLeaveNoJob) {
     EXPECT_TRUE(shown.contains(c.message)) << shown.left(1000).toStdString();
     EXPECT_LT(shown.size(), 400) << "not one short message: " << shown.left(1000).toStdString();
     EXPECT_FALSE(shown.contains("There is no default printer")) << shown.toStdString();
-    // The most of one answer a print holds, room for the window's own work and for a few copies
+    // The most of one answer a print holds, room for the rest of its work and for a few copies
     // of the printer's name the settings give: an answer held far beyond its limit fails here.
     const long nameBytes = c.printer ? long(std::strlen(c.printer)) : 0;
-    EXPECT_LT(peakResident - residentBefore, kAnswerLimit + (4l << 20) + 4 * nameBytes)
+    EXPECT_LT(peakResident - residentBefore, kAnswerLimit + kPrintMemoryRoom + 4 * nameBytes)
         << "memory grew while the print waited, to a peak of "
         << (peakResident - residentBefore) / 1048576.0 << " MiB more";
     const auto jobs = EndedJobsAfter(newest);
