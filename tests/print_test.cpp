@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <sys/resource.h>
@@ -230,8 +231,9 @@ class Printing : public AppFixture {
 protected:
     void SetUp() override {
         UsePrintServer(PrintServerSocket(), "worksheets");
-        QFile::remove(JobFile());
         AppFixture::SetUp();
+        ASSERT_EQ(EmptyQueues(), "") << "jobs of earlier tests";
+        QFile::remove(JobFile());
     }
 
     void Print() {
@@ -395,6 +397,16 @@ TEST_F(Printing, TheInstructionsPrintWholeInTheirDesignedLines) {
 // on a machine with every core busy has been seen to take half a second.
 constexpr qint64 kBoxWithinMs = 11000;
 
+// The most of one answer from the print server that a print may hold.
+constexpr qsizetype kAnswerLimit = 1 << 20;
+// The memory a failing print may take beside its answer: the page, the box. The sanitizers
+// pad every allocation and keep freed memory aside, so that nothing is used again.
+#ifdef __SANITIZE_ADDRESS__
+constexpr long kPrintMemoryRoom = 16l << 20;
+#else
+constexpr long kPrintMemoryRoom = 4l << 20;
+#endif
+
 // Watches one print from the moment it is made until its error box: when the box opened and
 // what it said, the longest the window went unserved meanwhile (timer ticks are 20 ms apart
 // while the event loop runs), and whether the pointer showed busy. atBox runs as the box opens.
@@ -465,6 +477,9 @@ struct FailingServer {
 
 void PrintTo(const FailingServer& server, std::ostream* out) { *out << server.mode; }
 
+// A printer's name as long as a setting can make it.
+const std::string kMegabyteName(4 << 20, 'w');
+
 class FailingServers : public Printing, public ::testing::WithParamInterface<FailingServer> {
 protected:
     void TearDown() override {
@@ -485,10 +500,11 @@ TEST_P(FailingServers, EndInTheErrorBoxInTimeAndLeaveNoJob) {
     }
     MisbehavingServer server(c.mode);
     UsePrintServer(MisbehavingServer::Address(), c.printer);
+    ASSERT_TRUE(ResetPeakResident());
     const long residentBefore = ResidentBytes();
-    long residentAtBox = 0;
+    long peakResident = 0;
     PrintWatch watch([&] {
-        residentAtBox = ResidentBytes();
+        peakResident = PeakResidentBytes();
         EXPECT_TRUE(Form1->Solvebtn->Visible());
         EXPECT_TRUE(Form1->PrintBtn->Visible());
         EXPECT_EQ(Form1->Memo1->Color(), clYellow);
@@ -503,9 +519,15 @@ TEST_P(FailingServers, EndInTheErrorBoxInTimeAndLeaveNoJob) {
     EXPECT_LT(watch.longestGapMs, 1000) << "the window stopped responding for a while";
     EXPECT_TRUE(watch.busyPointer || watch.boxAfterMs < 100)
         << "the pointer did not show that the print waits";
-    EXPECT_TRUE(shown.contains(c.message)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(c.message)) << shown.left(1000).toStdString();
+    EXPECT_LT(shown.size(), 400) << "not one short message: " << shown.left(1000).toStdString();
     EXPECT_FALSE(shown.contains("There is no default printer")) << shown.toStdString();
-    EXPECT_LT(residentAtBox - residentBefore, 32l << 20) << "memory grew while the print waited";
+    // The most of one answer a print holds, room for the rest of its work and for a few copies
+    // of the printer's name the settings give: an answer held far beyond its limit fails here.
+    const long nameBytes = c.printer ? long(std::strlen(c.printer)) : 0;
+    EXPECT_LT(peakResident - residentBefore, kAnswerLimit + kPrintMemoryRoom + 4 * nameBytes)
+        << "memory grew while the print waited, to a peak of "
+        << (peakResident - residentBefore) / 1048576.0 << " MiB more";
     const auto jobs = EndedJobsAfter(newest);
     EXPECT_EQ(jobs.empty(), c.jobs == Jobs::None) << jobs.size() << " jobs";
     for (const auto& [id, state] : jobs) {
@@ -542,14 +564,77 @@ INSTANTIATE_TEST_SUITE_P(
         FailingServer{"upgrade", "accepts only encrypted connections", nullptr},
         FailingServer{"upgrade-job", "accepts only encrypted connections"},
         FailingServer{"endless", "far longer than any print needs"},
+        FailingServer{"redirect", "The print server sent the request elsewhere (HTTP 307 to "
+                                  "ipp://print-server.example/printers/worksheets)."},
+        FailingServer{"redirect:20000", "sent the request elsewhere (HTTP 307 to "
+                                        "ipp://print-server.example/printers/worksheets/xxxx"},
+        FailingServer{"pause:0",
+                      "The PRINTER environment variable names a printer of 4194304 bytes, longer "
+                      "than any printer's name: \"wwww",
+                      kMegabyteName.c_str()},
         FailingServer{"silent", "did not answer in time", "worksheets", "Encryption Required\n"}),
     [](const ::testing::TestParamInfo<FailingServer>& param) {
         std::string name = param.param.mode;
         if (!param.param.printer) name += "_without_printer";
+        if (param.param.printer == kMegabyteName.c_str()) name += "_megabyte_printer_name";
         if (param.param.clientSettings) name += "_encrypted";
-        std::replace(name.begin(), name.end(), '-', '_');
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
     });
+
+// An IPP answer of exactly size bytes: a printer group filled with text attributes of distinct
+// names and values, so that nothing in it can be shared.
+QByteArray AnswerOfSize(qsizetype size) {
+    const auto attribute = [](char tag, const QByteArray& name, const QByteArray& value) {
+        QByteArray a(1, tag);
+        for (const QByteArray& part : {name, value})
+            a += char(part.size() >> 8) + QByteArray(1, char(part.size() & 0xff)) + part;
+        return a;
+    };
+    QByteArray answer("\x02\x00\x00\x00\x00\x00\x00\x01\x01", 9);
+    answer += attribute('\x47', "attributes-charset", "utf-8");
+    answer += attribute('\x48', "attributes-natural-language", "en");
+    answer += '\x04';
+    constexpr qsizetype kOverhead = 5 + 12; // tag, two lengths, a name of 12
+    for (int n = 0; answer.size() < size - 1; ++n) {
+        const qsizetype room = size - 1 - answer.size() - kOverhead;
+        qsizetype length = std::min<qsizetype>(room, 30000);
+        // What is left must hold another attribute, or nothing.
+        if (room - length > 0 && room - length < kOverhead) length -= kOverhead;
+        const QByteArray name = QByteArray::number(n).rightJustified(12, 'n');
+        answer += attribute('\x41', name, name.repeated(length / 12 + 1).left(length));
+    }
+    answer += '\x03';
+    return answer;
+}
+
+// The reading of an answer holds it to 1 MiB, counted exactly, however it arrives.
+TEST(PrintAnswer, IsHeldToItsLimitToTheByte) {
+    const QByteArray small = AnswerOfSize(1000);
+    for (const qsizetype size : {qsizetype(1000), kAnswerLimit - 1, kAnswerLimit, kAnswerLimit + 1})
+        ASSERT_EQ(AnswerOfSize(size).size(), size);
+    QByteArray unnamed = small.left(9); // the first attribute of the message has no name
+    unnamed += QByteArray("\x47\x00\x00\x00\x05utf-8\x03", 11);
+    struct Case {
+        const char* name;
+        QByteArray body;
+        std::string end;
+    };
+    const Case cases[] = {
+        {"a small answer", small, "whole"},
+        {"one byte under the limit", AnswerOfSize(kAnswerLimit - 1), "whole"},
+        {"the limit exactly", AnswerOfSize(kAnswerLimit), "whole"},
+        {"one byte over the limit", AnswerOfSize(kAnswerLimit + 1), "too long"},
+        {"far over the limit", AnswerOfSize(4 * kAnswerLimit), "too long"},
+        {"cut short", small.chopped(1), "cut"},
+        {"no IPP message", unnamed, "not an answer"},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t piece : {std::size_t(1), std::size_t(4096), std::size_t(1) << 30})
+            EXPECT_EQ(ReadPrintAnswer(c.body, piece), c.end) << c.name << ", pieces of " << piece;
+    }
+}
 
 // A name look-up cannot be interrupted: the print still ends within the limit, the window is
 // served all along, and the next print, to a server that answers, is untouched by the look-up

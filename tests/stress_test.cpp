@@ -18,6 +18,7 @@ TEST_F(Repeated, HundredSolvesCancelledAtOnce) {
 
 TEST_F(Repeated, TwentyPrints) {
     UsePrintServer(PrintServerSocket(), "worksheets");
+    ASSERT_EQ(EmptyQueues(), "") << "jobs of earlier tests";
     const int newest = NewestJob();
     int errors = 0;
     ModalAnswerer errorBox([&](QWidget* d) {
@@ -34,6 +35,7 @@ TEST_F(Repeated, TwentyPrints) {
 TEST_F(Repeated, FiveHundredPrintsKeepMemoryFlat) {
     // A queue that keeps its jobs unprinted, so that the server's filters do not run 550 times.
     UsePrintServer(PrintServerSocket(), "held");
+    ASSERT_EQ(EmptyQueues(), "") << "jobs of earlier tests";
     struct Purge {
         ~Purge() { PurgeJobs("held"); }
     } purge;

@@ -25,6 +25,7 @@
     X(httpGetFd)                                                                                   \
     X(httpError)                                                                                   \
     X(httpGetStatus)                                                                               \
+    X(httpGetField)                                                                                \
     X(httpStatus)                                                                                  \
     X(httpUpdate)                                                                                  \
     X(httpRead2)                                                                                   \

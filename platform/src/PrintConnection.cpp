@@ -1,9 +1,8 @@
-// libcups's own reading of an answer keeps all of it in memory, however long, and gives up on
-// a server that pauses longer than the connection's wait interval in the middle of one: the
-// answers are read here instead, through a reader that counts what it holds.
 #include "PrintConnection.h"
 
+#include "BoundedAnswer.h"
 #include "Forms.h"
+#include "ShortText.h"
 #include "Watchdog.h"
 
 #include <algorithm>
@@ -15,8 +14,6 @@
 
 namespace {
 
-// The most of one answer a print holds; the largest a print asks for is a few kB.
-constexpr size_t kAnswerLimit = 1 << 20;
 // How often libcups asks, while it waits, whether to go on: only a give-up ends a wait.
 constexpr double kWaitCheckSeconds = 0.5;
 // The page goes out in pieces of this size.
@@ -62,41 +59,6 @@ std::string Unreachable(const std::string& where, int error) {
     if (error == ETIMEDOUT || error == 0) return kPrintTimedOut;
     return "The print server at " + where + " cannot be reached: " + std::strerror(error) + ".";
 }
-
-// Feeds libcups's IPP parser from the connection, counting what it takes.
-struct BoundedReader {
-    const Cups& cups;
-    http_t* http;
-    size_t left = kAnswerLimit;
-    bool tooLong = false;
-    bool cut = false;  // the body ended inside the message
-    bool lost = false; // the connection ended or failed
-
-    static ssize_t Read(void* context, ipp_uchar_t* buffer, size_t length) {
-        auto& self = *static_cast<BoundedReader*>(context);
-        if (length > self.left) {
-            self.tooLong = true;
-            return -1;
-        }
-        size_t got = 0;
-        while (got < length) {
-            if (self.cups.httpGetState(self.http) == HTTP_STATE_WAITING) {
-                self.cut = true;
-                break;
-            }
-            const ssize_t n =
-                self.cups.httpRead2(self.http, reinterpret_cast<char*>(buffer) + got, length - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                self.lost = true;
-                break;
-            }
-            got += size_t(n);
-        }
-        self.left -= got;
-        return got == 0 && length > 0 ? -1 : ssize_t(got);
-    }
-};
 
 } // namespace
 
@@ -184,13 +146,16 @@ Ipp PrintConnection::Exchange(const Ipp& request, const char* resource, std::str
         if (!again) ThrowHttpRefusal(status);
     }
     Ipp answer(cups_.ippNew(), IppDelete{cups_.ippDelete});
-    BoundedReader reader{cups_, http_};
-    ipp_state_t state;
-    do state = cups_.ippReadIO(&reader, &BoundedReader::Read, 1, nullptr, answer.get());
-    while (state != IPP_STATE_DATA && state != IPP_STATE_ERROR);
-    if (state == IPP_STATE_ERROR) {
-        if (reader.tooLong) throw Exception(kTooLong);
-        if (reader.lost || watchdog_.GivenUp()) ThrowTransportFailure();
+    switch (ReadBoundedAnswer(cups_, http_, answer.get())) {
+    case AnswerEnd::Whole:
+        break;
+    case AnswerEnd::TooLong:
+        throw Exception(kTooLong);
+    case AnswerEnd::Lost:
+        ThrowTransportFailure();
+    case AnswerEnd::Cut:
+    case AnswerEnd::NotAnAnswer:
+        if (watchdog_.GivenUp()) ThrowTransportFailure();
         throw Exception(kNotUnderstood);
     }
     return answer;
@@ -221,6 +186,13 @@ void PrintConnection::ThrowHttpRefusal(http_status_t status) const {
         (ours && cups_.cupsLastError() == IPP_STATUS_ERROR_CUPS_PKI))
         throw Exception(kEncryption);
     if (ours && cups_.httpGetStatus(http_) == HTTP_STATUS_ERROR) ThrowTransportFailure();
+    // A print is sent to the server the settings name, never on to another one.
+    if (status >= HTTP_STATUS_MULTIPLE_CHOICES && status < HTTP_STATUS_BAD_REQUEST) {
+        const char* target = cups_.httpGetField(http_, HTTP_FIELD_LOCATION);
+        throw Exception("The print server sent the request elsewhere (HTTP " +
+                        std::to_string(int(status)) +
+                        (target && *target ? " to " + Shortened(target) : "") + ").");
+    }
     throw Exception(
         "The print server refused the request: " + std::string(cups_.httpStatus(status)) +
         " (HTTP " + std::to_string(int(status)) + ").");

@@ -3,6 +3,7 @@
 #include "DestinationSettings.h"
 #include "Forms.h"
 #include "PrintConnection.h"
+#include "ShortText.h"
 
 #include <algorithm>
 #include <atomic>
@@ -198,9 +199,14 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
     }
     const DestinationOptions options(cups_, destination);
 
-    char uri[1024];
-    cups_.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
-                           cups_.ippPort(), "/printers/%s", destination.name.c_str());
+    char uri[HTTP_MAX_URI];
+    if (cups_.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                               cups_.ippPort(), "/printers/%s",
+                               destination.name.c_str()) < HTTP_URI_STATUS_OK)
+        throw Exception((destination.origin.empty() ? "The print server" : destination.origin) +
+                        " names a printer of " + std::to_string(destination.name.size()) +
+                        " bytes, longer than any printer's name: \"" + Shortened(destination.name) +
+                        "\".");
     {
         const Ipp request = connection.Request(IPP_OP_GET_PRINTER_ATTRIBUTES, uri);
         const char* wanted[] = {"printer-uri-supported", kPaperAttributes[0], kPaperAttributes[1]};
@@ -210,7 +216,8 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
         if (cups_.ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND)
             throw Exception(destination.origin.empty()
                                 ? connection.Refusal(answer)
-                                : destination.origin + " names the printer \"" + destination.name +
+                                : destination.origin + " names the printer \"" +
+                                      Shortened(destination.name) +
                                       "\", which the print server does not have.");
         ThrowIfRefused(connection, answer);
         job.printerUri = Text(cups_, answer.get(), "printer-uri-supported", IPP_TAG_URI);

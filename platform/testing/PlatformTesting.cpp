@@ -3,6 +3,7 @@
 
 #include "Access.h"
 #include "Activation.h"
+#include "BoundedAnswer.h"
 #include "CupsLibrary.h"
 #include "DestinationSettings.h"
 #include "DisplayProbes.h"
@@ -153,6 +154,51 @@ std::map<std::string, std::string> SavedOptions(const std::string& destination,
     return OptionsOf({destination.substr(0, slash),
                       slash == std::string::npos ? "" : destination.substr(slash + 1), ""},
                      optionNames);
+}
+
+namespace {
+// A body held in memory stands in for the connection that libcups's parser reads from.
+struct BodyInMemory {
+    QByteArray body;
+    std::size_t piece;
+    qsizetype at = 0;
+};
+BodyInMemory& Body(http_t* http) { return *reinterpret_cast<BodyInMemory*>(http); }
+ssize_t ReadBody(http_t* http, char* buffer, size_t length) {
+    BodyInMemory& source = Body(http);
+    const qsizetype n = std::min<qsizetype>(
+        {qsizetype(length), qsizetype(source.piece), source.body.size() - source.at});
+    std::copy_n(source.body.constData() + source.at, n, buffer);
+    source.at += n;
+    return n;
+}
+http_state_t BodyState(http_t* http) {
+    return Body(http).at == Body(http).body.size() ? HTTP_STATE_WAITING : HTTP_STATE_POST_RECV;
+}
+
+} // namespace
+
+std::string ReadPrintAnswer(const QByteArray& body, std::size_t piece) {
+    Cups cups = OpenCups();
+    cups.httpRead2 = &ReadBody;
+    cups.httpGetState = &BodyState;
+    BodyInMemory source{body, std::max<std::size_t>(piece, 1)};
+    ipp_t* answer = cups.ippNew();
+    const AnswerEnd end = ReadBoundedAnswer(cups, reinterpret_cast<http_t*>(&source), answer);
+    cups.ippDelete(answer);
+    switch (end) {
+    case AnswerEnd::Whole:
+        return "whole";
+    case AnswerEnd::TooLong:
+        return "too long";
+    case AnswerEnd::Cut:
+        return "cut";
+    case AnswerEnd::Lost:
+        return "lost";
+    case AnswerEnd::NotAnAnswer:
+        return "not an answer";
+    }
+    return "?";
 }
 
 bool FontConfigReadOnSecondThread() { return FontConfigLoad().OnSecondThread(); }

@@ -73,6 +73,9 @@ SavedDestination SavedDefaultDestination(const std::vector<std::string>& optionN
 // The same options for a destination named here, "name" or "name/instance".
 std::map<std::string, std::string> SavedOptions(const std::string& destination,
                                                 const std::vector<std::string>& optionNames);
+// How the print's reading of one answer ends when the server's body is these bytes, arriving
+// in pieces of at most piece bytes: "whole", "too long", "cut", "lost" or "not an answer".
+std::string ReadPrintAnswer(const QByteArray& body, std::size_t piece);
 
 // Whether start-up, as this process is placed on the CPUs now, would read fontconfig's
 // configuration on a second thread.

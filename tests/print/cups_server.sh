@@ -42,6 +42,8 @@ Listen $socket
 LogLevel warn
 # The held queue keeps every job of a long run.
 MaxJobs 0
+# A job that fails ends alone; the queue goes on for the tests after it.
+ErrorPolicy abort-job
 PreserveJobFiles Yes
 Browsing No
 DefaultShared No

@@ -24,6 +24,8 @@ Modes:
   upgrade       answers every request with 426, asking for encryption
   upgrade-job   answers as a print server with one printer would, until the job is created:
                 that request and every one after it get 426
+  redirect[:N]  answers every request with 307, sending it to another server; with N, to an
+                address N bytes long
   endless       answers every request with a valid answer that never ends
   no-accept     listens on loopback TCP with a full backlog, so connections never complete;
                 SOCKET is then a file that receives the server's address (127.0.0.1:PORT)
@@ -32,6 +34,7 @@ A mode that listens on TCP writes its address to SOCKET the same way.
 
 It ends by itself after a while; the tests stop it sooner by its process id.
 """
+import itertools
 import os
 import random
 import socket
@@ -48,9 +51,9 @@ PAGE_MARK = b"%PDF-"
 
 socket_path, mode, upstream_path = sys.argv[1], sys.argv[2], sys.argv[3]
 mode, _, argument = mode.partition(":")
-pause_ms = int(argument) if argument else 0
+pause_ms = int(argument) if argument and mode.startswith("pause") else 0
 TCP_MODES = ("no-accept", "pause-tcp")
-SELF_ANSWERING = ("password", "forbidden", "upgrade", "upgrade-job", "endless")
+SELF_ANSWERING = ("password", "forbidden", "upgrade", "upgrade-job", "redirect", "endless")
 
 
 def pump(source, sink, on_data):
@@ -132,6 +135,11 @@ def answer_itself(client):
         operation = struct.unpack(">H", body[2:4])[0] if len(body) >= 4 else 0
         if mode == "password":
             client.sendall(http_answer(b"401 Unauthorized", fields=b'WWW-Authenticate: Basic realm="CUPS"\r\n'))
+        elif mode == "redirect":
+            target = b"ipp://print-server.example/printers/worksheets"
+            if argument:
+                target = (target + b"/" + b"x" * int(argument))[:int(argument)]
+            client.sendall(http_answer(b"307 Temporary Redirect", fields=b"Location: %s\r\n" % target))
         elif mode == "forbidden":
             client.sendall(http_answer(b"403 Forbidden"))
         elif mode == "upgrade" or (mode == "upgrade-job" and
@@ -150,9 +158,12 @@ def answer_itself(client):
                            b"Transfer-Encoding: chunked\r\n\r\n")
             chunk = lambda data: b"%x\r\n%s\r\n" % (len(data), data)
             client.sendall(chunk(ipp_answer_start(body) + b"\x04"))
-            value = ipp_attribute(0x41, b"printer-info", b"x" * 1000)
-            while True:
-                client.sendall(chunk(value * 64))
+            # Attributes that all differ in name and value, so that the client can share none
+            # of them and holds every byte it reads.
+            for first in itertools.count(0, 64):
+                client.sendall(chunk(b"".join(
+                    ipp_attribute(0x41, b"x-info-%010d" % n, b"%010d" % n * 100)
+                    for n in range(first, first + 64))))
 
 
 class Connection(socketserver.BaseRequestHandler):

@@ -12,16 +12,24 @@ printf 'nameserver 127.0.0.53\nnameserver 127.0.0.54\n' >"$conf"
 mount --bind "$conf" /etc/resolv.conf
 python3 -c '
 import socket, threading
-def silent(address):
-    s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-    s.bind((address, 53))
+def silent(s):
     while True:
         s.recvfrom(4096)
 for address in ("127.0.0.53", "127.0.0.54"):
-    threading.Thread(target=silent, args=(address,), daemon=True).start()
+    s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+    s.bind((address, 53))
+    threading.Thread(target=silent, args=(s,), daemon=True).start()
 threading.Event().wait(600)
 ' </dev/null >/dev/null 2>&1 &
 server=$!
 trap 'kill "$server"' EXIT
-sleep 0.3
+# The command starts once both name servers hold their sockets: a question to a port nobody
+# holds fails at once instead of waiting.
+listening() { [ "$(ss -Hnlu 'sport = :53' | grep -c -e ' 127\.0\.0\.53:53 ' -e ' 127\.0\.0\.54:53 ')" -eq 2 ]; }
+for _ in $(seq 200); do
+    listening && break
+    kill -0 "$server" 2>/dev/null || { echo "FAIL: the name servers ended" >&2; exit 1; }
+    sleep 0.05
+done
+listening || { echo "FAIL: the name servers did not listen within 10 s" >&2; exit 1; }
 TAVENIC_SILENT_NAME_SERVERS=1 "$@"

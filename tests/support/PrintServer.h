@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cups/cups.h>
 #include <map>
+#include <string>
+#include <unistd.h>
 
 // The fixture's folder: its socket, its queues' output, its logs.
 inline QString PrintServerDir() { return PRINT_SERVER_DIR; }
@@ -56,6 +58,30 @@ inline std::map<int, ipp_jstate_t> JobStates() {
     cupsFreeJobs(count, jobs);
     httpClose(http);
     return states;
+}
+
+// Removes every job of every queue from the private print server, and waits until it holds
+// none; what it still holds after 10 s, empty when nothing. Each print test starts from empty
+// queues, so that a job an earlier test left behind cannot fail it too.
+inline std::string EmptyQueues() {
+    http_t* http = ConnectToPrintServer();
+    if (!http) return "the print server does not answer";
+    std::string left;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        for (const char* queue : {"worksheets", "rejecting", "held"})
+            cupsCancelJob2(http, queue, CUPS_JOBID_ALL, 1);
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(http, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+        left.clear();
+        for (int i = 0; i < count; ++i)
+            left += "job " + std::to_string(jobs[i].id) + " on " + jobs[i].dest + " in state " +
+                    std::to_string(jobs[i].state) + "; ";
+        cupsFreeJobs(count, jobs);
+        if (left.empty()) break;
+        usleep(100000);
+    }
+    httpClose(http);
+    return left;
 }
 
 // Removes every job of a queue from the private print server.
