@@ -524,7 +524,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailingServer{"garbage", "answer could not be understood"},
         FailingServer{"drop-in-job", "connection to the print server was lost", "worksheets",
                       nullptr, Jobs::Cancelled},
-        FailingServer{"trickle-job", "did not answer in time", "worksheets", nullptr, Jobs::Ended},
         FailingServer{"stall-job", "did not answer in time", "worksheets", nullptr,
                       Jobs::Cancelled},
         FailingServer{"password", "asks for a password"},
@@ -543,6 +542,70 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), '-', '_');
         return name;
     });
+
+// The page's last answer, or the page itself, held until a moment near the limit (from the
+// print's first connection, a few milliseconds after the click): the box says the print failed
+// exactly when the server did not print the page. Rows within a whisker of the limit may end
+// either way, but the box and the job always agree; those further off end one way only.
+TEST_F(Printing, TheBoxAgreesWithWhatTheServerDidWithTheJob) {
+    enum Outcome { Printed, NotPrinted, EitherWay };
+    struct Row {
+        const char* mode;
+        Outcome outcome;
+    };
+    const Row rows[] = {
+        {"hold-answer:9500", Printed},    {"hold-answer:9900", EitherWay},
+        {"hold-answer:10100", EitherWay}, {"hold-answer:10500", Printed},
+        {"trickle-job", Printed},         {"hold-page:9500", Printed},
+        {"hold-page:10500", NotPrinted},
+    };
+    for (const Row& row : rows) {
+        ASSERT_EQ(UnfinishedJobs(), "") << row.mode;
+        const int newest = NewestJob();
+        MisbehavingServer server(row.mode);
+        UsePrintServer(MisbehavingServer::Address(), "worksheets");
+        PrintWatch watch;
+        Print();
+        const auto jobs = EndedJobsAfter(newest);
+        ASSERT_EQ(jobs.size(), 1u) << row.mode;
+        const ipp_jstate_t state = jobs.begin()->second;
+        const bool printed = state == IPP_JSTATE_COMPLETED;
+        EXPECT_TRUE(printed || state == IPP_JSTATE_CANCELED) << row.mode << ": state " << state;
+        EXPECT_EQ(watch.Boxes(), printed ? 0 : 1)
+            << row.mode << ": job state " << state << ", box " << watch.shown.toStdString();
+        if (!printed) {
+            EXPECT_EQ(watch.shown, "The print server did not answer in time.") << row.mode;
+            EXPECT_LT(watch.boxAfterMs, kBoxWithinMs) << row.mode;
+        }
+        EXPECT_EQ(QFile::exists(JobFile()), printed) << row.mode;
+        if (row.outcome != EitherWay) EXPECT_EQ(printed, row.outcome == Printed) << row.mode;
+        EXPECT_LT(watch.longestGapMs, 1000) << row.mode << ": the window stopped responding";
+        ExpectNormalLook("ABCDEFGHI");
+    }
+}
+
+int ThreadsOfThisProcess() {
+    return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Once the box is up, nothing of the print goes on: the conversation's thread ends within a
+// second, whatever it was waiting for (an answer that stalls, a page the server waits for).
+TEST_F(Printing, TheConversationsThreadEndsWithinASecondOfTheBox) {
+    Print();
+    ASSERT_EQ(PrintedPage().pages, 1); // whatever a print starts for good is started
+    for (const char* mode : {"trickle", "stall-job"}) {
+        MisbehavingServer server(mode);
+        UsePrintServer(MisbehavingServer::Address(), "worksheets");
+        const int before = ThreadsOfThisProcess();
+        QElapsedTimer sinceBox;
+        PrintWatch watch([&] { sinceBox.start(); });
+        Print();
+        ASSERT_EQ(watch.Boxes(), 1) << mode;
+        while (ThreadsOfThisProcess() > before && sinceBox.elapsed() < 5000) QTest::qWait(5);
+        EXPECT_LE(ThreadsOfThisProcess(), before) << mode;
+        EXPECT_LT(sinceBox.elapsed(), 1000) << mode << ": the thread ran on after the box";
+    }
+}
 
 // A name look-up cannot be interrupted: the print still ends within the limit, the window is
 // served all along, and the next print, to a server that answers, is untouched by the look-up

@@ -8,6 +8,8 @@
 #include "MetricsSource.h"
 #include "CupsLibrary.h"
 #include "PaintOnlyWait.h"
+#include "PrintConversation.h"
+#include "PrintLimits.h"
 #include "Printing.h"
 #include "QtConvert.h"
 
@@ -99,6 +101,8 @@ QByteArray PrintPageOnA4(const TForm& form) {
 }
 
 void SetPrintLibraryName(const std::string& name) { ::SetPrintLibraryName(name); }
+
+void EndPrintsAsAtExit() { PrintConversation::EndAll(PrintLimits::kExit); }
 
 bool FontConfigReadOnSecondThread() { return FontConfigLoad().OnSecondThread(); }
 

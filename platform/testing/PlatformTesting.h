@@ -4,6 +4,7 @@
 
 #include "../src/ArcSweep.h"
 #include "../src/DisplayChoice.h"
+#include "../src/Watchdog.h"
 #include "Bitmap.h"
 #include "Forms.h"
 #include "SystemMetrics.h"
@@ -49,6 +50,12 @@ QByteArray PrintPageOnA4(const TForm& form);
 // Names the shared library that printing opens at its next use, in place of libcups; an empty
 // name puts libcups back.
 void SetPrintLibraryName(const std::string& name);
+
+// Ends the prints under way as the program's end does, waiting as long as it would.
+void EndPrintsAsAtExit();
+
+// What lets a print's waits be ended from outside.
+using PrintWatchdog = ::Watchdog;
 
 // Whether start-up, as this process is placed on the CPUs now, would read fontconfig's
 // configuration on a second thread.
