@@ -578,7 +578,9 @@ TEST_F(Printing, TheBoxAgreesWithWhatTheServerDidWithTheJob) {
             EXPECT_LT(watch.boxAfterMs, kBoxWithinMs) << row.mode;
         }
         EXPECT_EQ(QFile::exists(JobFile()), printed) << row.mode;
-        if (row.outcome != EitherWay) EXPECT_EQ(printed, row.outcome == Printed) << row.mode;
+        if (row.outcome != EitherWay) {
+            EXPECT_EQ(printed, row.outcome == Printed) << row.mode;
+        }
         EXPECT_LT(watch.longestGapMs, 1000) << row.mode << ": the window stopped responding";
         ExpectNormalLook("ABCDEFGHI");
     }
@@ -607,6 +609,27 @@ TEST_F(Printing, TheConversationsThreadEndsWithinASecondOfTheBox) {
     }
 }
 
+// The print server restarts just before the limit, while the job waits for its page that never
+// comes whole: the cancel, tried while the server is away, reaches it once it is back.
+TEST_F(Printing, ACancelReachesAServerThatRestartsAtTheLimit) {
+    ASSERT_EQ(UnfinishedJobs(), "");
+    const int newest = NewestJob();
+    MisbehavingServer server("stall-job");
+    UsePrintServer(MisbehavingServer::Address(), "worksheets");
+    QProcess restart;
+    restart.setProcessChannelMode(QProcess::ForwardedChannels);
+    QTimer::singleShot(9700, [&] { restart.start(RESTART_PRINT_SERVER, {PrintServerDir()}); });
+    PrintWatch watch;
+    Print();
+    EXPECT_EQ(watch.Boxes(), 1);
+    ASSERT_TRUE(restart.waitForFinished(20000)) << "the print server did not restart";
+    EXPECT_EQ(restart.exitCode(), 0);
+    const auto jobs = EndedJobsAfter(newest, 10000);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs.begin()->second, IPP_JSTATE_CANCELED) << "job " << jobs.begin()->first;
+    EXPECT_FALSE(QFile::exists(JobFile())) << "a page came out";
+}
+
 // A name look-up cannot be interrupted: the print still ends within the limit, the window is
 // served all along, and the next print, to a server that answers, is untouched by the look-up
 // still under way. Run only among name servers that never answer (print/silent_name_servers.sh).
@@ -627,6 +650,20 @@ TEST_F(Printing, ANameServerThatNeverAnswersEndsWithinTheLimitAndLeavesTheNextPr
     EXPECT_EQ(watch.Boxes(), 1) << watch.shown.toStdString();
     EXPECT_EQ(PrintedPage().pages, 1);
     ExpectNormalLook("ABCDEFGHI");
+}
+
+// A conversation still in a name look-up holds no job: the program's end does not wait for it.
+TEST_F(Printing, TheEndAfterAPrintStuckWithANameServerThatNeverAnswersComesAtOnce) {
+    if (!qEnvironmentVariableIsSet("TAVENIC_SILENT_NAME_SERVERS"))
+        GTEST_SKIP() << "needs name servers that never answer";
+    UsePrintServer("print-server.example", "worksheets");
+    PrintWatch watch;
+    Print();
+    ASSERT_EQ(watch.Boxes(), 1);
+    QElapsedTimer clock;
+    clock.start();
+    EndPrintsAsAtExit();
+    EXPECT_LT(clock.elapsed(), 500) << "the end waited for a look-up that holds nothing";
 }
 
 // Servers that are merely slow or far: every page prints, and no error box opens.

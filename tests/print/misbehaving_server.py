@@ -204,7 +204,10 @@ class Connection(socketserver.BaseRequestHandler):
                                b"Content-Length: %d\r\n\r\n%s" % (len(body), body))
             return
         upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        upstream.connect(upstream_path)
+        try:
+            upstream.connect(upstream_path)
+        except OSError:
+            return  # the server behind is away: so is this one, for this connection
         state = {"page": False, "answer_due": False, "paused": False}
 
         def pause():
