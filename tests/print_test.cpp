@@ -609,25 +609,38 @@ TEST_F(Printing, TheConversationsThreadEndsWithinASecondOfTheBox) {
     }
 }
 
-// The print server restarts just before the limit, while the job waits for its page that never
-// comes whole: the cancel, tried while the server is away, reaches it once it is back.
-TEST_F(Printing, ACancelReachesAServerThatRestartsAtTheLimit) {
-    ASSERT_EQ(UnfinishedJobs(), "");
-    const int newest = NewestJob();
-    MisbehavingServer server("stall-job");
-    UsePrintServer(MisbehavingServer::Address(), "worksheets");
-    QProcess restart;
-    restart.setProcessChannelMode(QProcess::ForwardedChannels);
-    QTimer::singleShot(9700, [&] { restart.start(RESTART_PRINT_SERVER, {PrintServerDir()}); });
-    PrintWatch watch;
-    Print();
-    EXPECT_EQ(watch.Boxes(), 1);
-    ASSERT_TRUE(restart.waitForFinished(20000)) << "the print server did not restart";
-    EXPECT_EQ(restart.exitCode(), 0);
-    const auto jobs = EndedJobsAfter(newest, 10000);
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs.begin()->second, IPP_JSTATE_CANCELED) << "job " << jobs.begin()->first;
-    EXPECT_FALSE(QFile::exists(JobFile())) << "a page came out";
+// The print server restarts, or reloads its settings, just before the limit, while the job
+// waits for its page that never comes whole: the job must not be left behind, and a cancel
+// tried while the server is away reaches it once it is back.
+TEST_F(Printing, NoJobIsLeftWhenTheServerRestartsAtTheLimit) {
+    for (const QStringList& how : {QStringList{}, QStringList{"reload"}}) {
+        const std::string name = how.isEmpty() ? "restart" : "reload";
+        ASSERT_EQ(UnfinishedJobs(), "") << name;
+        const int newest = NewestJob();
+        MisbehavingServer server("stall-job");
+        UsePrintServer(MisbehavingServer::Address(), "worksheets");
+        QProcess restart;
+        restart.setProcessChannelMode(QProcess::ForwardedChannels);
+        bool restarted = false;
+        QTimer::singleShot(9700, [&] {
+            restarted = true;
+            restart.start(RESTART_PRINT_SERVER, QStringList{PrintServerDir()} + how);
+        });
+        PrintWatch watch;
+        Print();
+        EXPECT_EQ(watch.Boxes(), 1) << name;
+        ASSERT_TRUE(restarted) << name << ": the print ended before the server went";
+        if (restart.state() != QProcess::NotRunning) restart.waitForFinished(20000);
+        ASSERT_EQ(restart.state(), QProcess::NotRunning) << name << ": the server is not back";
+        ASSERT_EQ(restart.exitStatus(), QProcess::NormalExit) << name;
+        ASSERT_EQ(restart.exitCode(), 0) << name << ": the server is not back";
+        const auto jobs = EndedJobsAfter(newest, 10000);
+        ASSERT_EQ(jobs.size(), 1u) << name;
+        EXPECT_EQ(jobs.begin()->second, IPP_JSTATE_CANCELED)
+            << name << ": job " << jobs.begin()->first;
+        EXPECT_FALSE(QFile::exists(JobFile())) << name << ": a page came out";
+        PurgeJobs("worksheets");
+    }
 }
 
 // A name look-up cannot be interrupted: the print still ends within the limit, the window is
