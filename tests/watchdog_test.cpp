@@ -37,7 +37,10 @@ TEST(Watchdog, GivingUpEndsABlockedReadOnTheWatchedSocketAtOnce) {
     ASSERT_EQ(read.wait_for(100ms), std::future_status::timeout) << "the read did not wait";
     const auto gaveUp = std::chrono::steady_clock::now();
     watchdog.GiveUp();
-    ASSERT_EQ(read.wait_for(2s), std::future_status::ready) << "the read still waits";
+    if (read.wait_for(2s) != std::future_status::ready) {
+        shutdown(pair.ends[0], SHUT_RDWR); // so that the read, and the test, can end
+        FAIL() << "the read still waits";
+    }
     EXPECT_EQ(read.get(), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - gaveUp, 500ms);
     EXPECT_TRUE(watchdog.GivenUp());
