@@ -81,11 +81,31 @@ JobFate AskJobFate(const Cups& cups, Watchdog& watchdog, int job, const std::str
     }
 }
 
+// Whether a job in this state prints or has printed, as the window counts it: waiting to print
+// counts, still waiting for its page does not. Empty when the state does not tell.
+std::optional<bool> Prints(const JobFate& fate) {
+    switch (fate.state) {
+    case IPP_JSTATE_PENDING:
+    case IPP_JSTATE_HELD:
+        return fate.incoming ? std::nullopt : std::optional(true);
+    case IPP_JSTATE_PROCESSING:
+    case IPP_JSTATE_STOPPED:
+    case IPP_JSTATE_COMPLETED:
+        return true;
+    case IPP_JSTATE_CANCELED:
+    case IPP_JSTATE_ABORTED:
+        return false;
+    default:
+        return std::nullopt;
+    }
+}
+
+enum class Cancel { Done, AlreadyEnded, NotReached };
+
 // Cancels the job on a connection of its own, trying again while the server is away or busy
-// (restarting, reloading), within the cancel's limit. True once the server has ended the job,
-// by this cancel or before it.
-bool CancelJob(const Cups& cups, int job, const std::string& printerUri,
-               const std::string& resource) {
+// (restarting, reloading), within the cancel's limit.
+Cancel CancelJob(const Cups& cups, int job, const std::string& printerUri,
+                 const std::string& resource) {
     const auto until = std::chrono::steady_clock::now() + PrintLimits::kCancel;
     for (;;) {
         Watchdog own(until);
@@ -97,15 +117,18 @@ bool CancelJob(const Cups& cups, int job, const std::string& printerUri,
             cups.ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
             const Ipp answer = connection.Exchange(request, resource.c_str());
             const ipp_status_t status = cups.ippGetStatusCode(answer.get());
-            if (status <= IPP_STATUS_OK_EVENTS_COMPLETE) return true;
-            // Already ended, or not the server's to cancel.
+            if (status <= IPP_STATUS_OK_EVENTS_COMPLETE) return Cancel::Done;
+            if (status == IPP_STATUS_ERROR_NOT_POSSIBLE || status == IPP_STATUS_ERROR_NOT_FOUND)
+                return Cancel::AlreadyEnded;
+            // Any other refusal but a passing one is final.
             if (status != IPP_STATUS_ERROR_BUSY && status != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE &&
                 status != IPP_STATUS_ERROR_INTERNAL)
-                return status == IPP_STATUS_ERROR_NOT_POSSIBLE;
+                return Cancel::NotReached;
         } catch (const std::exception&) {
             // The server is away: it may be back in a moment.
         }
-        if (std::chrono::steady_clock::now() + PrintLimits::kCancelRetryGap >= until) return false;
+        if (std::chrono::steady_clock::now() + PrintLimits::kCancelRetryGap >= until)
+            return Cancel::NotReached;
         std::this_thread::sleep_for(PrintLimits::kCancelRetryGap);
     }
 }
@@ -264,29 +287,27 @@ void PrintConversation::Run() {
 PrintConversation::Stage PrintConversation::FindOutWhatBecameOf(const Job& job,
                                                                 std::string& failure) {
     const JobFate fate = AskJobFate(cups_, lookUpWatchdog_, job.id, job.printerUri);
-    switch (fate.state) {
-    case IPP_JSTATE_PENDING:
-    case IPP_JSTATE_HELD:
-        // Waiting to print is printed, as the window counts it; still waiting for its page is
-        // not, and must not print later.
-        if (!fate.incoming) return Stage::Printed;
-        if (!CancelJob(cups_, job.id, job.printerUri, job.resource))
-            failure += std::string(" ") + kFateUnknown;
-        return Stage::Failed;
-    case IPP_JSTATE_PROCESSING:
-    case IPP_JSTATE_STOPPED:
-    case IPP_JSTATE_COMPLETED:
-        return Stage::Printed;
-    case IPP_JSTATE_CANCELED:
-    case IPP_JSTATE_ABORTED:
-        return Stage::Failed;
-    default:
+    if (const auto prints = Prints(fate)) return *prints ? Stage::Printed : Stage::Failed;
+    if (fate.state == 0) {
         // Said before the cancel, which may take the server's whole limit.
         failure += std::string(" ") + kFateUnknown;
         Publish(Stage::Failed, failure);
         CancelJob(cups_, job.id, job.printerUri, job.resource);
         return Stage::Failed;
     }
+    // Still waiting for its page, which must not print later.
+    switch (CancelJob(cups_, job.id, job.printerUri, job.resource)) {
+    case Cancel::Done:
+        return Stage::Failed;
+    case Cancel::AlreadyEnded: // the page may have arrived whole meanwhile
+        if (const auto prints = Prints(AskJobFate(cups_, lookUpWatchdog_, job.id, job.printerUri)))
+            return *prints ? Stage::Printed : Stage::Failed;
+        break;
+    case Cancel::NotReached:
+        break;
+    }
+    failure += std::string(" ") + kFateUnknown;
+    return Stage::Failed;
 }
 
 bool PrintConversation::MayCreateJob() {
