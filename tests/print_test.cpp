@@ -543,10 +543,11 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// The page's last answer, or the page itself, held until a moment near the limit (from the
-// print's first connection, a few milliseconds after the click): the box says the print failed
-// exactly when the server did not print the page. Rows within a whisker of the limit may end
-// either way, but the box and the job always agree; those further off end one way only.
+// The page's last answer, the page itself, or the paper's answer before them, held until a
+// moment near the limit (from the print's first connection, a few milliseconds after the
+// click): the box says the print failed exactly when the server did not print the page. Rows within
+// a whisker of the limit may end either way, but the box and the job always agree; those further
+// off end one way only.
 TEST_F(Printing, TheBoxAgreesWithWhatTheServerDidWithTheJob) {
     enum Outcome { Printed, NotPrinted, EitherWay };
     struct Row {
@@ -557,7 +558,8 @@ TEST_F(Printing, TheBoxAgreesWithWhatTheServerDidWithTheJob) {
         {"hold-answer:9500", Printed},    {"hold-answer:9900", EitherWay},
         {"hold-answer:10100", EitherWay}, {"hold-answer:10500", Printed},
         {"trickle-job", Printed},         {"hold-page:9500", Printed},
-        {"hold-page:10500", NotPrinted},
+        {"hold-page:10500", NotPrinted},  {"hold-paper:9000", Printed},
+        {"hold-paper:10100", NotPrinted},
     };
     for (const Row& row : rows) {
         ASSERT_EQ(UnfinishedJobs(), "") << row.mode;
@@ -566,11 +568,17 @@ TEST_F(Printing, TheBoxAgreesWithWhatTheServerDidWithTheJob) {
         UsePrintServer(MisbehavingServer::Address(), "worksheets");
         PrintWatch watch;
         Print();
-        const auto jobs = EndedJobsAfter(newest);
-        ASSERT_EQ(jobs.size(), 1u) << row.mode;
-        const ipp_jstate_t state = jobs.begin()->second;
+        auto jobs = EndedJobsAfter(newest);
+        if (jobs.empty()) {
+            QTest::qWait(1000); // past every hold: a job created late would be there now
+            jobs = EndedJobsAfter(newest);
+        }
+        ASSERT_LE(jobs.size(), 1u) << row.mode;
+        // A print that fails before its job is created leaves none.
+        const int state = jobs.empty() ? 0 : jobs.begin()->second;
         const bool printed = state == IPP_JSTATE_COMPLETED;
-        EXPECT_TRUE(printed || state == IPP_JSTATE_CANCELED) << row.mode << ": state " << state;
+        EXPECT_TRUE(printed || state == IPP_JSTATE_CANCELED || state == 0)
+            << row.mode << ": state " << state;
         EXPECT_EQ(watch.Boxes(), printed ? 0 : 1)
             << row.mode << ": job state " << state << ", box " << watch.shown.toStdString();
         if (!printed) {

@@ -21,6 +21,8 @@ Modes:
                 waits for its page for as long as the connection lasts
   hold-answer:MS passes everything on, but holds the answer to the page's request until MS
                 milliseconds after the first connection came (the print's start)
+  hold-paper:MS passes everything on, but holds every answer before the page's until MS
+                milliseconds after the first connection came: the paper comes late
   hold-page:MS  passes everything on, but holds the page itself until MS milliseconds after the
                 first connection came; a client that goes away meanwhile takes the page with it
   password      answers every request with 401, asking for a password
@@ -244,7 +246,8 @@ class Connection(socketserver.BaseRequestHandler):
             if mode == "trickle" or (mode == "trickle-job" and state["page"]):
                 trickle(client, data)
                 return b""
-            if mode == "hold-answer" and state["page"]:
+            if (mode == "hold-answer" and state["page"]) or (mode == "hold-paper" and
+                                                            not state["page"]):
                 sleep_until_hold_ends()
             if mode == "slow" and state["answer_due"]:
                 time.sleep(SLOW_DELAY_S)
