@@ -553,7 +553,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailingServer{"garbage", "answer could not be understood"},
         FailingServer{"drop-in-job", "connection to the print server was lost", "worksheets",
                       nullptr, Jobs::Cancelled},
-        FailingServer{"trickle-job", "did not answer in time", "worksheets", nullptr, Jobs::Ended},
         FailingServer{"stall-job", "did not answer in time", "worksheets", nullptr,
                       Jobs::Cancelled},
         FailingServer{"password", "asks for a password"},
@@ -636,6 +635,114 @@ TEST(PrintAnswer, IsHeldToItsLimitToTheByte) {
     }
 }
 
+// The page's last answer, the page itself, or the paper's answer before them, held until a
+// moment near the limit (from the print's first connection, a few milliseconds after the
+// click): the box says the print failed exactly when the server did not print the page. Rows within
+// a whisker of the limit may end either way, but the box and the job always agree; those further
+// off end one way only.
+TEST_F(Printing, TheBoxAgreesWithWhatTheServerDidWithTheJob) {
+    enum Outcome { Printed, NotPrinted, EitherWay };
+    struct Row {
+        const char* mode;
+        Outcome outcome;
+    };
+    const Row rows[] = {
+        {"hold-answer:9500", Printed},    {"hold-answer:9900", EitherWay},
+        {"hold-answer:10100", EitherWay}, {"hold-answer:10500", Printed},
+        {"trickle-job", Printed},         {"hold-page:9500", Printed},
+        {"hold-page:10500", NotPrinted},  {"hold-paper:9000", Printed},
+        {"hold-paper:10100", NotPrinted},
+    };
+    for (const Row& row : rows) {
+        ASSERT_EQ(UnfinishedJobs(), "") << row.mode;
+        const int newest = NewestJob();
+        MisbehavingServer server(row.mode);
+        UsePrintServer(MisbehavingServer::Address(), "worksheets");
+        PrintWatch watch;
+        Print();
+        auto jobs = EndedJobsAfter(newest);
+        if (jobs.empty()) {
+            QTest::qWait(1000); // past every hold: a job created late would be there now
+            jobs = EndedJobsAfter(newest);
+        }
+        ASSERT_LE(jobs.size(), 1u) << row.mode;
+        // A print that fails before its job is created leaves none.
+        const int state = jobs.empty() ? 0 : jobs.begin()->second;
+        const bool printed = state == IPP_JSTATE_COMPLETED;
+        EXPECT_TRUE(printed || state == IPP_JSTATE_CANCELED || state == 0)
+            << row.mode << ": state " << state;
+        EXPECT_EQ(watch.Boxes(), printed ? 0 : 1)
+            << row.mode << ": job state " << state << ", box " << watch.shown.toStdString();
+        if (!printed) {
+            EXPECT_EQ(watch.shown, "The print server did not answer in time.") << row.mode;
+            EXPECT_LT(watch.boxAfterMs, kBoxWithinMs) << row.mode;
+        }
+        EXPECT_EQ(QFile::exists(JobFile()), printed) << row.mode;
+        if (row.outcome != EitherWay) {
+            EXPECT_EQ(printed, row.outcome == Printed) << row.mode;
+        }
+        EXPECT_LT(watch.longestGapMs, 1000) << row.mode << ": the window stopped responding";
+        ExpectNormalLook("ABCDEFGHI");
+    }
+}
+
+int ThreadsOfThisProcess() {
+    return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Once the box is up, nothing of the print goes on: the conversation's thread ends within a
+// second, whatever it was waiting for (an answer that stalls, a page the server waits for).
+TEST_F(Printing, TheConversationsThreadEndsWithinASecondOfTheBox) {
+    Print();
+    ASSERT_EQ(PrintedPage().pages, 1); // whatever a print starts for good is started
+    for (const char* mode : {"trickle", "stall-job"}) {
+        MisbehavingServer server(mode);
+        UsePrintServer(MisbehavingServer::Address(), "worksheets");
+        const int before = ThreadsOfThisProcess();
+        QElapsedTimer sinceBox;
+        PrintWatch watch([&] { sinceBox.start(); });
+        Print();
+        ASSERT_EQ(watch.Boxes(), 1) << mode;
+        while (ThreadsOfThisProcess() > before && sinceBox.elapsed() < 5000) QTest::qWait(5);
+        EXPECT_LE(ThreadsOfThisProcess(), before) << mode;
+        EXPECT_LT(sinceBox.elapsed(), 1000) << mode << ": the thread ran on after the box";
+    }
+}
+
+// The print server restarts, or reloads its settings, just before the limit, while the job
+// waits for its page that never comes whole: the job must not be left behind, and a cancel
+// tried while the server is away reaches it once it is back.
+TEST_F(Printing, NoJobIsLeftWhenTheServerRestartsAtTheLimit) {
+    for (const QStringList& how : {QStringList{}, QStringList{"reload"}}) {
+        const std::string name = how.isEmpty() ? "restart" : "reload";
+        ASSERT_EQ(UnfinishedJobs(), "") << name;
+        const int newest = NewestJob();
+        MisbehavingServer server("stall-job");
+        UsePrintServer(MisbehavingServer::Address(), "worksheets");
+        QProcess restart;
+        restart.setProcessChannelMode(QProcess::ForwardedChannels);
+        bool restarted = false;
+        QTimer::singleShot(9700, [&] {
+            restarted = true;
+            restart.start(RESTART_PRINT_SERVER, QStringList{PrintServerDir()} + how);
+        });
+        PrintWatch watch;
+        Print();
+        EXPECT_EQ(watch.Boxes(), 1) << name;
+        ASSERT_TRUE(restarted) << name << ": the print ended before the server went";
+        if (restart.state() != QProcess::NotRunning) restart.waitForFinished(20000);
+        ASSERT_EQ(restart.state(), QProcess::NotRunning) << name << ": the server is not back";
+        ASSERT_EQ(restart.exitStatus(), QProcess::NormalExit) << name;
+        ASSERT_EQ(restart.exitCode(), 0) << name << ": the server is not back";
+        const auto jobs = EndedJobsAfter(newest, 10000);
+        ASSERT_EQ(jobs.size(), 1u) << name;
+        EXPECT_EQ(jobs.begin()->second, IPP_JSTATE_CANCELED)
+            << name << ": job " << jobs.begin()->first;
+        EXPECT_FALSE(QFile::exists(JobFile())) << name << ": a page came out";
+        PurgeJobs("worksheets");
+    }
+}
+
 // A name look-up cannot be interrupted: the print still ends within the limit, the window is
 // served all along, and the next print, to a server that answers, is untouched by the look-up
 // still under way. Run only among name servers that never answer (print/silent_name_servers.sh).
@@ -656,6 +763,20 @@ TEST_F(Printing, ANameServerThatNeverAnswersEndsWithinTheLimitAndLeavesTheNextPr
     EXPECT_EQ(watch.Boxes(), 1) << watch.shown.toStdString();
     EXPECT_EQ(PrintedPage().pages, 1);
     ExpectNormalLook("ABCDEFGHI");
+}
+
+// A conversation still in a name look-up holds no job: the program's end does not wait for it.
+TEST_F(Printing, TheEndAfterAPrintStuckWithANameServerThatNeverAnswersComesAtOnce) {
+    if (!qEnvironmentVariableIsSet("TAVENIC_SILENT_NAME_SERVERS"))
+        GTEST_SKIP() << "needs name servers that never answer";
+    UsePrintServer("print-server.example", "worksheets");
+    PrintWatch watch;
+    Print();
+    ASSERT_EQ(watch.Boxes(), 1);
+    QElapsedTimer clock;
+    clock.start();
+    EndPrintsAsAtExit();
+    EXPECT_LT(clock.elapsed(), 500) << "the end waited for a look-up that holds nothing";
 }
 
 // Servers that are merely slow or far: every page prints, and no error box opens.

@@ -48,6 +48,7 @@
     X(ippFindAttribute)                                                                            \
     X(ippGetString)                                                                                \
     X(ippGetInteger)                                                                               \
+    X(ippGetCount)                                                                                 \
     X(ippGetCollection)                                                                            \
     X(ippGetStatusCode)                                                                            \
     X(ippErrorString)                                                                              \

@@ -61,20 +61,27 @@ PaintOnlyWait::~PaintOnlyWait() {
 
 bool PaintOnlyWait::Until(int wakeFd, const QDeadlineTimer& deadline,
                           const std::function<bool()>& done) {
-    if (done()) return true;
+    // What counts is whether done() held before the deadline, not when this thread looked.
+    const auto inTime = [&] { return !deadline.hasExpired() && done(); };
+    if (inTime()) return true;
+    if (deadline.hasExpired()) return false;
+    bool finished = false;
     QEventLoop loop;
     QSocketNotifier wake(wakeFd, QSocketNotifier::Read);
     QObject::connect(&wake, &QSocketNotifier::activated, &loop, [&] {
         uint64_t count;
         [[maybe_unused]] const ssize_t got = read(wakeFd, &count, sizeof count);
-        if (done()) loop.quit();
+        finished = inTime();
+        if (finished || deadline.hasExpired()) loop.quit();
     });
     QTimer limit;
     limit.setSingleShot(true);
+    limit.setTimerType(Qt::PreciseTimer);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    limit.start(std::chrono::milliseconds(deadline.remainingTime()));
-    if (!deadline.hasExpired()) loop.exec();
-    return done();
+    limit.start(std::chrono::milliseconds(
+        std::max<qint64>(0, (deadline.remainingTimeNSecs() + 999999) / 1000000)));
+    loop.exec();
+    return finished;
 }
 
 bool PaintOnlyWait::eventFilter(QObject*, QEvent* event) { return IsUserInput(event->type()); }

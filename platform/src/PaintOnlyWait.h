@@ -19,7 +19,8 @@ public:
     PaintOnlyWait& operator=(const PaintOnlyWait&) = delete;
 
     // Serves the windows until done() holds or the deadline passes, asking done() again
-    // whenever wakeFd (an eventfd) becomes readable; returns done().
+    // whenever wakeFd (an eventfd) becomes readable; true when done() held before the deadline.
+    // The deadline is kept on a precise timer.
     bool Until(int wakeFd, const QDeadlineTimer& deadline, const std::function<bool()>& done);
 
     // Whether a wait is under way: input that reaches a handler by another road than an event

@@ -2,6 +2,7 @@
 
 #include "BoundedAnswer.h"
 #include "Forms.h"
+#include "PrintLimits.h"
 #include "ShortText.h"
 #include "Watchdog.h"
 
@@ -14,8 +15,6 @@
 
 namespace {
 
-// How often libcups asks, while it waits, whether to go on: only a give-up ends a wait.
-constexpr double kWaitCheckSeconds = 0.5;
 // The page goes out in pieces of this size.
 constexpr size_t kWriteChunk = 16384;
 
@@ -56,7 +55,11 @@ std::string Unreachable(const std::string& where, int error) {
     if (where.starts_with('/') && error == ENOENT)
         return "There is no print server at " + where + ".";
     if (error == ECONNREFUSED) return "The print server at " + where + " refused the connection.";
-    if (error == ETIMEDOUT || error == 0) return kPrintTimedOut;
+    if (error == ETIMEDOUT) return kPrintTimedOut;
+    if (error == 0)
+        return "The print server at " + where +
+               " could not be connected to, and the system "
+               "gave no reason.";
     return "The print server at " + where + " cannot be reached: " + std::strerror(error) + ".";
 }
 
@@ -75,12 +78,13 @@ PrintConnection::PrintConnection(const Cups& cups, Watchdog& watchdog, int conne
         throw Exception("The print server's name \"" + host + "\" could not be looked up.");
     // Unencrypted first, so that a TLS handshake happens on a socket the watchdog holds.
     http_ = cups.httpConnect2(host.c_str(), port, addresses, AF_UNSPEC,
-                              HTTP_ENCRYPTION_IF_REQUESTED, 1, connectMs, nullptr);
-    const int error = http_ ? 0 : ConnectError(cups, addresses);
+                              HTTP_ENCRYPTION_IF_REQUESTED, 1, connectMs, watchdog_.CancelFlag());
+    const int error = http_ || watchdog_.GivenUp() ? 0 : ConnectError(cups, addresses);
     cups.httpAddrFreeList(addresses);
+    if (!http_ && watchdog_.GivenUp()) throw Exception(kPrintTimedOut);
     if (!http_) throw Exception(Unreachable(where_, error));
     try {
-        cups.httpSetTimeout(http_, kWaitCheckSeconds, &KeepWaiting, &watchdog_);
+        cups.httpSetTimeout(http_, PrintLimits::kWaitCheckSeconds, &KeepWaiting, &watchdog_);
         WatchSocket();
         const http_encryption_t encryption = cups.cupsEncryption();
         if (encryption == HTTP_ENCRYPTION_REQUIRED || encryption == HTTP_ENCRYPTION_ALWAYS) {
@@ -136,9 +140,9 @@ Ipp PrintConnection::Exchange(const Ipp& request, const char* resource, std::str
         const bool again = attempt == 0 && [&] {
             if (status == HTTP_STATUS_UNAUTHORIZED)
                 return cups_.cupsDoAuthentication(http_, "POST", resource) == 0 &&
-                       cups_.httpReconnect2(http_, connectMs_, nullptr) == 0;
+                       cups_.httpReconnect2(http_, connectMs_, watchdog_.CancelFlag()) == 0;
             if (status == HTTP_STATUS_UPGRADE_REQUIRED)
-                return cups_.httpReconnect2(http_, connectMs_, nullptr) == 0 &&
+                return cups_.httpReconnect2(http_, connectMs_, watchdog_.CancelFlag()) == 0 &&
                        cups_.httpEncryption(http_, HTTP_ENCRYPTION_REQUIRED) == 0;
             return false;
         }();

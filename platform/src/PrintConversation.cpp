@@ -3,6 +3,7 @@
 #include "DestinationSettings.h"
 #include "Forms.h"
 #include "PrintConnection.h"
+#include "PrintLimits.h"
 #include "ShortText.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <optional>
 #include <pthread.h>
+#include <string_view>
 #include <sys/eventfd.h>
 #include <thread>
 #include <unistd.h>
@@ -17,10 +19,9 @@
 
 namespace {
 
-// A job that could not be finished is cancelled within this, after the failure.
-constexpr auto kCancelLimit = std::chrono::milliseconds(3000);
-
 const char* const kNoDefault = "There is no default printer currently selected";
+const char* const kFateUnknown = "Whether the page prints could not be found out; the program "
+                                 "has asked the print server to cancel it.";
 
 std::atomic<int> underWay{0};
 
@@ -51,27 +52,95 @@ void ThrowIfRefused(const PrintConnection& connection, const Ipp& answer) {
         throw Exception(refusal);
 }
 
-// On a connection of its own, with its own limit.
-void CancelJob(const Cups& cups, int job, const std::string& printerUri,
-               const std::string& resource) {
-    Watchdog own(std::chrono::steady_clock::now() + kCancelLimit);
+// The job's state and whether the server still waits for its document.
+struct JobFate {
+    int state = 0; // 0: unknown
+    bool incoming = false;
+};
+
+JobFate AskJobFate(const Cups& cups, Watchdog& watchdog, int job, const std::string& printerUri) {
     try {
-        PrintConnection connection(cups, own, int(kCancelLimit.count()));
-        const Ipp request = connection.Request(IPP_OP_CANCEL_JOB, printerUri);
+        PrintConnection connection(cups, watchdog, int(PrintLimits::kJobLookUp.count()));
+        const Ipp request = connection.Request(IPP_OP_GET_JOB_ATTRIBUTES, printerUri);
         cups.ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-        connection.Exchange(request, resource.c_str());
+        const char* wanted[] = {"job-state", "job-state-reasons"};
+        cups.ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD,
+                           "requested-attributes", int(std::size(wanted)), nullptr, wanted);
+        const Ipp answer = connection.Exchange(request, "/");
+        if (!connection.Refusal(answer).empty()) return {};
+        ipp_attribute_t* state = cups.ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM);
+        JobFate fate{state ? cups.ippGetInteger(state, 0) : 0};
+        ipp_attribute_t* reasons =
+            cups.ippFindAttribute(answer.get(), "job-state-reasons", IPP_TAG_KEYWORD);
+        for (int i = 0; reasons && i < cups.ippGetCount(reasons); ++i) {
+            const char* reason = cups.ippGetString(reasons, i, nullptr);
+            fate.incoming |= reason && std::string_view(reason) == "job-incoming";
+        }
+        return fate;
     } catch (const std::exception&) {
-        // Nothing more can be done for it, and the failure that led here is what the user sees.
+        return {};
+    }
+}
+
+// Whether a job in this state prints or has printed, as the window counts it: waiting to print
+// counts, still waiting for its page does not. Empty when the state does not tell.
+std::optional<bool> Prints(const JobFate& fate) {
+    switch (fate.state) {
+    case IPP_JSTATE_PENDING:
+    case IPP_JSTATE_HELD:
+        return fate.incoming ? std::nullopt : std::optional(true);
+    case IPP_JSTATE_PROCESSING:
+    case IPP_JSTATE_STOPPED:
+    case IPP_JSTATE_COMPLETED:
+        return true;
+    case IPP_JSTATE_CANCELED:
+    case IPP_JSTATE_ABORTED:
+        return false;
+    default:
+        return std::nullopt;
+    }
+}
+
+enum class Cancel { Done, AlreadyEnded, NotReached };
+
+// Cancels the job on a connection of its own, trying again while the server is away or busy
+// (restarting, reloading), within the cancel's limit.
+Cancel CancelJob(const Cups& cups, int job, const std::string& printerUri,
+                 const std::string& resource) {
+    const auto until = std::chrono::steady_clock::now() + PrintLimits::kCancel;
+    for (;;) {
+        Watchdog own(until);
+        try {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                until - std::chrono::steady_clock::now());
+            PrintConnection connection(cups, own, int(std::max<long long>(1, left.count())));
+            const Ipp request = connection.Request(IPP_OP_CANCEL_JOB, printerUri);
+            cups.ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+            const Ipp answer = connection.Exchange(request, resource.c_str());
+            const ipp_status_t status = cups.ippGetStatusCode(answer.get());
+            if (status <= IPP_STATUS_OK_EVENTS_COMPLETE) return Cancel::Done;
+            if (status == IPP_STATUS_ERROR_NOT_POSSIBLE || status == IPP_STATUS_ERROR_NOT_FOUND)
+                return Cancel::AlreadyEnded;
+            // Any other refusal but a passing one is final.
+            if (status != IPP_STATUS_ERROR_BUSY && status != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE &&
+                status != IPP_STATUS_ERROR_INTERNAL)
+                return Cancel::NotReached;
+        } catch (const std::exception&) {
+            // The server is away: it may be back in a moment.
+        }
+        if (std::chrono::steady_clock::now() + PrintLimits::kCancelRetryGap >= until)
+            return Cancel::NotReached;
+        std::this_thread::sleep_for(PrintLimits::kCancelRetryGap);
     }
 }
 
 } // namespace
 
-std::shared_ptr<PrintConversation> PrintConversation::Start(const Cups& cups,
-                                                            const std::string& title,
-                                                            std::chrono::milliseconds limit) {
+std::shared_ptr<PrintConversation>
+PrintConversation::Start(const Cups& cups, const std::string& title,
+                         std::chrono::steady_clock::time_point windowLimit) {
     std::shared_ptr<PrintConversation> conversation(
-        new PrintConversation(cups, title, std::chrono::steady_clock::now() + limit));
+        new PrintConversation(cups, title, windowLimit));
     {
         Registry& registry = Conversations();
         const std::lock_guard lock(registry.mutex);
@@ -96,8 +165,10 @@ std::shared_ptr<PrintConversation> PrintConversation::Start(const Cups& cups,
 }
 
 PrintConversation::PrintConversation(const Cups& cups, std::string title,
-                                     std::chrono::steady_clock::time_point deadline)
-    : cups_(cups), title_(std::move(title)), deadline_(deadline), watchdog_(deadline),
+                                     std::chrono::steady_clock::time_point windowLimit)
+    : cups_(cups), title_(std::move(title)),
+      deadline_(windowLimit - PrintLimits::kWindow + PrintLimits::kConversation),
+      watchdog_(deadline_), lookUpWatchdog_(windowLimit + PrintLimits::kJobLookUp),
       wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (wake_ < 0) throw Exception("The print could not be started: no event descriptor.");
 }
@@ -128,10 +199,30 @@ void PrintConversation::Send(std::string page) {
     changed_.notify_all();
 }
 
-void PrintConversation::Abandon() {
+bool PrintConversation::GiveUpAtLimit() {
+    bool holdsJob;
+    {
+        const std::lock_guard lock(mutex_);
+        windowGaveUp_ = true;
+        holdsJob = mayHoldJob_;
+    }
     watchdog_.GiveUp();
-    // Taken, so that a thread about to wait for the page sees the give-up.
-    { const std::lock_guard lock(mutex_); }
+    changed_.notify_all();
+    return holdsJob;
+}
+
+void PrintConversation::Abandon() {
+    {
+        const std::lock_guard lock(mutex_);
+        abandoned_ = true;
+        if (stage_ < Stage::Printed) {
+            stage_ = Stage::Failed;
+            failure_ =
+                mayHoldJob_ ? std::string(kPrintTimedOut) + " " + kFateUnknown : kPrintTimedOut;
+        }
+    }
+    watchdog_.GiveUp();
+    lookUpWatchdog_.GiveUp();
     changed_.notify_all();
 }
 
@@ -145,9 +236,11 @@ void PrintConversation::EndAll(std::chrono::milliseconds wait) {
             if (auto conversation = weak.lock()) live.push_back(std::move(conversation));
     }
     for (const auto& conversation : live) conversation->Abandon();
+    // One without a job (a name look-up that cannot be interrupted) holds nothing to wait for.
     for (const auto& conversation : live) {
         std::unique_lock lock(conversation->mutex_);
-        conversation->changed_.wait_until(lock, until, [&] { return conversation->ended_; });
+        conversation->changed_.wait_until(
+            lock, until, [&] { return conversation->ended_ || !conversation->mayHoldJob_; });
     }
 }
 
@@ -170,18 +263,59 @@ void PrintConversation::Run() {
         // The failed connection closes before the cancel: the server may refuse to cancel a
         // job whose document is still arriving.
     }
-    if (!failure.empty() && job.id > 0) CancelJob(cups_, job.id, job.printerUri, job.resource);
+    if (!failure.empty() && job.id > 0) {
+        if (!job.pageSent) {
+            CancelJob(cups_, job.id, job.printerUri, job.resource);
+            Publish(Stage::Failed, failure);
+        } else if (const Stage stage = FindOutWhatBecameOf(job, failure);
+                   !Publish(stage, failure) && stage == Stage::Printed) {
+            // The window said the page may not print, and asked for it not to.
+            CancelJob(cups_, job.id, job.printerUri, job.resource);
+        }
+    } else if (!failure.empty()) {
+        Publish(Stage::Failed, failure);
+    }
     {
         const std::lock_guard lock(mutex_);
-        if (!failure.empty()) {
-            stage_ = Stage::Failed;
-            failure_ = failure;
-        }
         ended_ = true;
     }
     changed_.notify_all();
     Wake();
     --underWay;
+}
+
+// The page's answer did not come: the server may have the page all the same.
+PrintConversation::Stage PrintConversation::FindOutWhatBecameOf(const Job& job,
+                                                                std::string& failure) {
+    const JobFate fate = AskJobFate(cups_, lookUpWatchdog_, job.id, job.printerUri);
+    if (const auto prints = Prints(fate)) return *prints ? Stage::Printed : Stage::Failed;
+    if (fate.state == 0) {
+        // Said before the cancel, which may take the server's whole limit.
+        failure += std::string(" ") + kFateUnknown;
+        Publish(Stage::Failed, failure);
+        CancelJob(cups_, job.id, job.printerUri, job.resource);
+        return Stage::Failed;
+    }
+    // Still waiting for its page, which must not print later.
+    switch (CancelJob(cups_, job.id, job.printerUri, job.resource)) {
+    case Cancel::Done:
+        return Stage::Failed;
+    case Cancel::AlreadyEnded: // the page may have arrived whole meanwhile
+        if (const auto prints = Prints(AskJobFate(cups_, lookUpWatchdog_, job.id, job.printerUri)))
+            return *prints ? Stage::Printed : Stage::Failed;
+        break;
+    case Cancel::NotReached:
+        break;
+    }
+    failure += std::string(" ") + kFateUnknown;
+    return Stage::Failed;
+}
+
+bool PrintConversation::MayCreateJob() {
+    const std::lock_guard lock(mutex_);
+    if (windowGaveUp_ || abandoned_ || watchdog_.GivenUp()) return false;
+    mayHoldJob_ = true;
+    return true;
 }
 
 void PrintConversation::Converse(PrintConnection& connection, Job& job) {
@@ -236,7 +370,7 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
     Publish(Stage::PaperKnown);
 
     std::string page;
-    if (!AwaitPage(page)) throw Exception("The print was abandoned.");
+    if (!AwaitPage(page) || !MayCreateJob()) throw Exception(kPrintTimedOut);
     {
         const Ipp request = connection.Request(IPP_OP_CREATE_JOB, job.printerUri);
         cups_.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
@@ -249,6 +383,7 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
         if (job.id <= 0) throw Exception("The print server created no job for the page.");
     }
     {
+        job.pageSent = true;
         const Ipp request = connection.Request(IPP_OP_SEND_DOCUMENT, job.printerUri);
         cups_.ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job.id);
         cups_.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr,
@@ -259,15 +394,19 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
         const Ipp answer = connection.Exchange(request, job.resource.c_str(), page);
         ThrowIfRefused(connection, answer);
     }
-    Publish(Stage::Printed);
+    // Too late once the window has decided: the page must not print against its word.
+    if (!Publish(Stage::Printed)) throw Exception(kPrintTimedOut);
 }
 
-void PrintConversation::Publish(Stage stage) {
+bool PrintConversation::Publish(Stage stage, const std::string& failure) {
     {
         const std::lock_guard lock(mutex_);
+        if (abandoned_) return false;
         stage_ = stage;
+        if (stage == Stage::Failed) failure_ = failure;
     }
     Wake();
+    return true;
 }
 
 void PrintConversation::Wake() {

@@ -17,16 +17,20 @@ class PrintConnection;
 // The user-interface thread starts it, waits on WakeFd() with the windows painted, renders
 // the page once the paper is known and hands it over. The conversation touches nothing but
 // itself and libcups, so abandoning it at any moment leaves the windows and the next print
-// alone; a job it created and could not finish is cancelled on a fresh connection after the
-// failed one is closed.
+// alone. When the page's answer does not come (the window's limit, a lost connection), the
+// server is asked on a fresh connection what it did with the job: a job it prints or has
+// printed is reported as printed, one it cancelled as failed, and one it has not taken whole,
+// or whose fate cannot be found out, is cancelled, retried while the server is away.
 class PrintConversation {
 public:
     enum class Stage { LookingUp, PaperKnown, Printed, Failed };
 
     // Looks up the default destination and its paper, waits for the page, then sends it as one
-    // job named title. It gives up by itself once limit has passed.
-    static std::shared_ptr<PrintConversation> Start(const Cups& cups, const std::string& title,
-                                                    std::chrono::milliseconds limit);
+    // job named title. windowLimit is when the window gives up; the conversation's own limits
+    // follow from it (PrintLimits.h).
+    static std::shared_ptr<PrintConversation>
+    Start(const Cups& cups, const std::string& title,
+          std::chrono::steady_clock::time_point windowLimit);
     ~PrintConversation();
     PrintConversation(const PrintConversation&) = delete;
     PrintConversation& operator=(const PrintConversation&) = delete;
@@ -39,11 +43,16 @@ public:
     std::string Failure() const;
     // The page, once the paper is known.
     void Send(std::string page);
-    // Nobody waits for the outcome any more: every wait of the conversation ends at once.
+    // The window's limit has passed: the conversation's waits end at once and it creates no
+    // job any more. True when it has (or may have) a job, whose fate it then finds out by the
+    // job look-up's limit: the stage becomes Printed or Failed.
+    bool GiveUpAtLimit();
+    // Nobody waits for the outcome any more: every wait ends at once, and an outcome not yet
+    // known is decided as failed, with words that say whether the page may still print.
     void Abandon();
 
-    // Abandons every conversation under way and waits at most wait for each to end, its job
-    // cancelled: for the end of the program.
+    // Abandons every conversation under way and waits at most wait for each that holds a job
+    // to end, its job cancelled: for the end of the program.
     static void EndAll(std::chrono::milliseconds wait);
     // Whether a conversation's thread is still running; safe in a signal handler.
     static bool AnyUnderWay();
@@ -53,13 +62,17 @@ private:
         int id = 0;
         std::string printerUri;
         std::string resource;
+        bool pageSent = false; // the page's request has begun
     };
 
     PrintConversation(const Cups& cups, std::string title,
-                      std::chrono::steady_clock::time_point deadline);
+                      std::chrono::steady_clock::time_point windowLimit);
     void Run();
     void Converse(PrintConnection& connection, Job& job);
-    void Publish(Stage stage);
+    Stage FindOutWhatBecameOf(const Job& job, std::string& failure);
+    bool MayCreateJob();
+    // False, and nothing changed, once the outcome has been decided by Abandon.
+    bool Publish(Stage stage, const std::string& failure = {});
     void Wake();
     bool AwaitPage(std::string& page);
     int RemainingMs() const;
@@ -69,6 +82,8 @@ private:
     const std::string title_;
     const std::chrono::steady_clock::time_point deadline_;
     Watchdog watchdog_;
+    // The look-up of the job's fate, given up by Abandon.
+    Watchdog lookUpWatchdog_;
     const int wake_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
@@ -78,4 +93,7 @@ private:
     std::string page_;
     bool pageGiven_ = false;
     bool ended_ = false;
+    bool mayHoldJob_ = false;
+    bool windowGaveUp_ = false;
+    bool abandoned_ = false;
 };

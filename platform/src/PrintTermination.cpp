@@ -3,6 +3,7 @@
 #include "PrintTermination.h"
 
 #include "PrintConversation.h"
+#include "PrintLimits.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -13,12 +14,11 @@
 
 namespace {
 
-// Long enough for a cancel on a fresh connection to a near server.
-constexpr auto kEndWait = std::chrono::milliseconds(3000);
 constexpr int kTerminating[] = {SIGTERM, SIGINT, SIGHUP};
 
 int wakePipe[2] = {-1, -1};
 volatile sig_atomic_t pendingSignal = 0;
+volatile sig_atomic_t printsEnded = 0; // at exit: nothing more waits for a signal's turn
 
 void TerminateAsBefore(int signal) {
     std::signal(signal, SIG_DFL);
@@ -26,7 +26,7 @@ void TerminateAsBefore(int signal) {
 }
 
 void OnTerminatingSignal(int signal) {
-    if (!PrintConversation::AnyUnderWay()) return TerminateAsBefore(signal);
+    if (!PrintConversation::AnyUnderWay() || printsEnded) return TerminateAsBefore(signal);
     pendingSignal = signal;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = write(wakePipe[1], &byte, 1);
@@ -36,8 +36,17 @@ void EndPrintsThenTerminate() {
     char drained[16];
     while (read(wakePipe[0], drained, sizeof drained) > 0) {
     }
-    PrintConversation::EndAll(kEndWait);
+    PrintConversation::EndAll(PrintLimits::kExit);
     TerminateAsBefore(pendingSignal);
+}
+
+// The program is ending (exit(), or the window closed): a signal that came meanwhile still ends
+// it as that signal, once the jobs are cancelled; the user-interface thread reads the pipe no
+// more.
+void EndPrintsAtExit() {
+    PrintConversation::EndAll(PrintLimits::kExit);
+    printsEnded = 1;
+    if (const int signal = pendingSignal) TerminateAsBefore(signal);
 }
 
 } // namespace
@@ -46,7 +55,7 @@ void EndPrintsBeforeTermination() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    std::atexit([] { PrintConversation::EndAll(kEndWait); });
+    std::atexit(&EndPrintsAtExit);
     if (pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     auto* notifier =
         new QSocketNotifier(wakePipe[0], QSocketNotifier::Read, QCoreApplication::instance());

@@ -5,6 +5,7 @@
 // through libcups here, whose refusals carry the server's own message. The conversation with
 // the server runs on a thread of its own with libcups's ordinary waits; this thread keeps the
 // windows painted meanwhile and alone decides when the print has taken too long.
+// (PrintLimits.h says how long, and what happens to a job the server may have then.)
 #include "Printing.h"
 
 #include "CupsLibrary.h"
@@ -14,18 +15,13 @@
 #include "PaintOnlyWait.h"
 #include "PrintConnection.h"
 #include "PrintConversation.h"
+#include "PrintLimits.h"
 #include "PrintTermination.h"
 #include "QtConvert.h"
 
 #include <QDeadlineTimer>
 
 namespace {
-
-// The whole print, from the first request to the page accepted, ends within this.
-constexpr auto kPrintTimeLimit = std::chrono::milliseconds(10000);
-
-// The conversation's own limit comes later, so that a time-out is always this thread's to report.
-constexpr auto kConversationMargin = std::chrono::milliseconds(2000);
 
 using Stage = PrintConversation::Stage;
 
@@ -42,16 +38,21 @@ struct AbandonUnlessPrinted {
 void PrintWindow(QWidget& window, const std::string& title) {
     const Cups& cups = OpenCups();
     EndPrintsBeforeTermination();
-    const QDeadlineTimer limit(kPrintTimeLimit);
+    const auto limit = std::chrono::steady_clock::now() + PrintLimits::kWindow;
     PaintOnlyWait wait;
     // Looked up only now: asking the print server can take seconds.
-    const auto conversation =
-        PrintConversation::Start(cups, title, kPrintTimeLimit + kConversationMargin);
+    const auto conversation = PrintConversation::Start(cups, title, limit);
     const AbandonUnlessPrinted abandon{*conversation};
     const auto reach = [&](Stage stage) {
-        if (!wait.Until(conversation->WakeFd(), limit,
-                        [&] { return conversation->CurrentStage() >= stage; }))
-            throw Exception(kPrintTimedOut);
+        const auto reached = [&] { return conversation->CurrentStage() >= stage; };
+        if (!wait.Until(conversation->WakeFd(), QDeadlineTimer(limit, Qt::PreciseTimer), reached)) {
+            // The limit decides; a job the server may have is asked after first.
+            if (conversation->GiveUpAtLimit())
+                wait.Until(conversation->WakeFd(),
+                           QDeadlineTimer(limit + PrintLimits::kJobLookUp, Qt::PreciseTimer),
+                           [&] { return conversation->CurrentStage() >= Stage::Printed; });
+            if (conversation->CurrentStage() != Stage::Printed) conversation->Abandon();
+        }
         if (conversation->CurrentStage() == Stage::Failed) throw Exception(conversation->Failure());
     };
     reach(Stage::PaperKnown);

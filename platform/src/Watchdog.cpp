@@ -22,6 +22,7 @@ Watchdog::~Watchdog() { Watch(-1); }
 void Watchdog::GiveUp() {
     const std::lock_guard lock(mutex_);
     givenUp_ = true;
+    __atomic_store_n(&cancel_, 1, __ATOMIC_RELEASE);
     if (watched_ >= 0) shutdown(watched_, SHUT_RDWR);
 }
 

@@ -6,10 +6,12 @@
 #include <mutex>
 
 // The conversation tells it which socket it is using; giving up shuts that socket down, so
-// that whatever libcups waits on there (a read, a write, a TLS handshake) ends at once, and
-// makes every later wait that libcups reports end too. It holds a duplicate of the socket, so
-// that shutting it down can never reach a descriptor that libcups has closed and the system
-// has handed to someone else.
+// that whatever libcups waits on there (a read, a write, a TLS handshake) ends at once. A
+// connect has no socket of ours yet: it watches CancelFlag(), which libcups looks at every
+// quarter of a second. Every later wait that libcups reports ends too. A name look-up is not
+// reached at all; it holds nothing but the thread. The watchdog holds a duplicate of the
+// socket, so that shutting it down can never reach a descriptor that libcups has closed and
+// the system has handed to someone else.
 class Watchdog {
 public:
     // Gives up by itself at the deadline, also when nobody calls GiveUp.
@@ -21,6 +23,8 @@ public:
     // Any thread.
     void GiveUp();
     bool GivenUp() const;
+    // For libcups's connect, which ends when it reads non-zero there.
+    int* CancelFlag() { return &cancel_; }
 
     // The conversation's thread: the socket now in use, or -1 for none.
     void Watch(int socket);
@@ -28,6 +32,7 @@ public:
 private:
     const std::chrono::steady_clock::time_point deadline_;
     std::atomic<bool> givenUp_{false};
+    int cancel_ = 0; // written atomically; libcups reads it as a plain int
     std::mutex mutex_;
     int watched_ = -1; // our duplicate of the socket in use
 };

@@ -12,6 +12,8 @@
 #include "PageRendering.h"
 #include "PageReuse.h"
 #include "PaintOnlyWait.h"
+#include "PrintConversation.h"
+#include "PrintLimits.h"
 #include "Printing.h"
 #include "QtConvert.h"
 #include "ScaleFactorCheck.h"
@@ -200,6 +202,8 @@ std::string ReadPrintAnswer(const QByteArray& body, std::size_t piece) {
     }
     return "?";
 }
+
+void EndPrintsAsAtExit() { PrintConversation::EndAll(PrintLimits::kExit); }
 
 bool FontConfigReadOnSecondThread() { return FontConfigLoad().OnSecondThread(); }
 

@@ -4,6 +4,7 @@
 
 #include "../src/ArcSweep.h"
 #include "../src/DisplayChoice.h"
+#include "../src/Watchdog.h"
 #include "Bitmap.h"
 #include "Forms.h"
 #include "SystemMetrics.h"
@@ -76,6 +77,12 @@ std::map<std::string, std::string> SavedOptions(const std::string& destination,
 // How the print's reading of one answer ends when the server's body is these bytes, arriving
 // in pieces of at most piece bytes: "whole", "too long", "cut", "lost" or "not an answer".
 std::string ReadPrintAnswer(const QByteArray& body, std::size_t piece);
+
+// Ends the prints under way as the program's end does, waiting as long as it would.
+void EndPrintsAsAtExit();
+
+// What lets a print's waits be ended from outside.
+using PrintWatchdog = ::Watchdog;
 
 // Whether start-up, as this process is placed on the CPUs now, would read fontconfig's
 // configuration on a second thread.

@@ -19,6 +19,12 @@ Modes:
   pause-once:MS passes everything on, pausing MS once on each connection, as the page arrives
   stall-job     passes everything on until the page starts to arrive, then holds it: the job
                 waits for its page for as long as the connection lasts
+  hold-answer:MS passes everything on, but holds the answer to the page's request until MS
+                milliseconds after the first connection came (the print's start)
+  hold-paper:MS passes everything on, but holds every answer before the page's until MS
+                milliseconds after the first connection came: the paper comes late
+  hold-page:MS  passes everything on, but holds the page itself until MS milliseconds after the
+                first connection came; a client that goes away meanwhile takes the page with it
   password      answers every request with 401, asking for a password
   forbidden     answers every request with 403
   upgrade       answers every request with 426, asking for encryption
@@ -37,6 +43,7 @@ It ends by itself after a while; the tests stop it sooner by its process id.
 import itertools
 import os
 import random
+import select
 import socket
 import socketserver
 import struct
@@ -123,6 +130,25 @@ def http_answer(status, body=b"", fields=b""):
 
 CREATE_JOB = 0x0005
 job_refused = threading.Event()
+first_connection = []
+
+
+def sleep_until_hold_ends():
+    time.sleep(max(0.0, first_connection[0] + pause_ms / 1000 - time.monotonic()))
+
+
+def hold_page(client, held):
+    """Keeps what the client sends of the page until the hold ends; None if it went away."""
+    while True:
+        left = first_connection[0] + pause_ms / 1000 - time.monotonic()
+        if left <= 0:
+            return held
+        readable, _, _ = select.select([client], [], [], left)
+        if readable:
+            data = client.recv(65536)
+            if not data:
+                return None
+            held += data
 
 
 def answer_itself(client):
@@ -169,6 +195,8 @@ def answer_itself(client):
 class Connection(socketserver.BaseRequestHandler):
     def handle(self):
         client = self.request
+        if not first_connection:
+            first_connection.append(time.monotonic())
         if mode in SELF_ANSWERING:
             try:
                 answer_itself(client)
@@ -189,7 +217,10 @@ class Connection(socketserver.BaseRequestHandler):
                                b"Content-Length: %d\r\n\r\n%s" % (len(body), body))
             return
         upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        upstream.connect(upstream_path)
+        try:
+            upstream.connect(upstream_path)
+        except OSError:
+            return  # the server behind is away: so is this one, for this connection
         state = {"page": False, "answer_due": False, "paused": False}
 
         def pause():
@@ -211,6 +242,10 @@ class Connection(socketserver.BaseRequestHandler):
                     while client.recv(65536):
                         pass
                     return None
+                if mode == "hold-page":
+                    at = data.index(PAGE_MARK)
+                    upstream.sendall(data[:at])
+                    return hold_page(client, data[at:])
                 if mode == "pause-once" and not state["paused"]:
                     state["paused"] = True
                     time.sleep(pause_ms / 1000)
@@ -222,6 +257,9 @@ class Connection(socketserver.BaseRequestHandler):
             if mode == "trickle" or (mode == "trickle-job" and state["page"]):
                 trickle(client, data)
                 return b""
+            if (mode == "hold-answer" and state["page"]) or (mode == "hold-paper" and
+                                                            not state["page"]):
+                sleep_until_hold_ends()
             if mode == "slow" and state["answer_due"]:
                 time.sleep(SLOW_DELAY_S)
             state["answer_due"] = False
