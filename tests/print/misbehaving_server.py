@@ -58,7 +58,8 @@ PAGE_MARK = b"%PDF-"
 
 socket_path, mode, upstream_path = sys.argv[1], sys.argv[2], sys.argv[3]
 mode, _, argument = mode.partition(":")
-pause_ms = int(argument) if argument and mode.startswith("pause") else 0
+# The number after the mode is a pause or a hold in milliseconds, except for a redirect.
+pause_ms = int(argument) if argument and mode != "redirect" else 0
 TCP_MODES = ("no-accept", "pause-tcp")
 SELF_ANSWERING = ("password", "forbidden", "upgrade", "upgrade-job", "redirect", "endless")
 
