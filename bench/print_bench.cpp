@@ -177,15 +177,14 @@ int main(int argc, char** argv) {
             std::printf("page: %lld bytes of PDF; %d interleaved rounds; medians and IQR\n",
                         static_cast<long long>(pdf.size()), rounds);
             std::printf("first print of the process: %.2f ms\n", first);
-            const auto row = [](const char* what, double median, const std::vector<double>& v,
-                                double f) {
+            const auto row = [f](const char* what, double median, const std::vector<double>& v) {
                 std::printf("%-58s %7.2f ms  IQR %5.2f  %.3f x floor\n", what, median,
                             InterquartileRange(v), median / f);
             };
-            row("program, window unchanged since the print before", p, program, f);
-            row("program, a label changed since the print before", c, changed, f);
-            row("baseline (look up, render, temporary file, cupsPrintFile2)", b, baseline, f);
-            row("floor (render anew, one request answered)", f, floor, f);
+            row("program, window unchanged since the print before", p, program);
+            row("program, a label changed since the print before", c, changed);
+            row("baseline (look up, render, temporary file, cupsPrintFile2)", b, baseline);
+            row("floor (render anew, one request answered)", f, floor);
             std::printf("ratio to the baseline %.3f (target at most 0.75): %s\n", p / b,
                         p <= 0.75 * b ? "met" : "NOT met");
             std::printf("ratio to the floor %.3f unchanged, %.3f changed (target at most 1.25): "

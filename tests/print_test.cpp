@@ -722,14 +722,15 @@ TEST_F(Printing, NoJobIsLeftWhenTheServerRestartsAtTheLimit) {
         QProcess restart;
         restart.setProcessChannelMode(QProcess::ForwardedChannels);
         bool restarted = false;
-        QTimer::singleShot(9700, [&] {
+        QTimer::singleShot(9700, Qt::PreciseTimer, [&] {
             restarted = true;
             restart.start(RESTART_PRINT_SERVER, QStringList{PrintServerDir()} + how);
         });
         PrintWatch watch;
         Print();
         EXPECT_EQ(watch.Boxes(), 1) << name;
-        ASSERT_TRUE(restarted) << name << ": the print ended before the server went";
+        ASSERT_TRUE(restarted) << name << ": the print ended before the server went, after "
+                               << watch.boxAfterMs << " ms: " << watch.shown.toStdString();
         if (restart.state() != QProcess::NotRunning) restart.waitForFinished(20000);
         ASSERT_EQ(restart.state(), QProcess::NotRunning) << name << ": the server is not back";
         ASSERT_EQ(restart.exitStatus(), QProcess::NormalExit) << name;
