@@ -1,7 +1,7 @@
 #include "PrintConnection.h"
 
 #include "BoundedAnswer.h"
-#include "Forms.h"
+#include "Exception.h"
 #include "PrintLimits.h"
 #include "ShortText.h"
 #include "Watchdog.h"

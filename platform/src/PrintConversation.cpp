@@ -1,7 +1,7 @@
 #include "PrintConversation.h"
 
 #include "DestinationSettings.h"
-#include "Forms.h"
+#include "Exception.h"
 #include "PrintConnection.h"
 #include "PrintLimits.h"
 #include "ShortText.h"
