@@ -165,6 +165,14 @@ Ipp PrintConnection::Exchange(const Ipp& request, const char* resource, std::str
     return answer;
 }
 
+Ipp PrintConnection::Ask(const Ipp& request, const char* resource, std::string_view body,
+                         ipp_status_t tolerated) {
+    Ipp answer = Exchange(request, resource, body);
+    if (cups_.ippGetStatusCode(answer.get()) != tolerated)
+        if (std::string refusal = Refusal(answer); !refusal.empty()) throw Exception(refusal);
+    return answer;
+}
+
 std::string PrintConnection::Refusal(const Ipp& answer) const {
     const ipp_status_t status = cups_.ippGetStatusCode(answer.get());
     if (status <= IPP_STATUS_OK_EVENTS_COMPLETE) return {};
