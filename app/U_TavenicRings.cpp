@@ -2,14 +2,11 @@
 #include "U_TavenicRings.h"
 
 #include "Board.h"
-#include "CommandLine.h"
 #include "Dialogs.h"
 #include "DrawPuzzle.h"
 #include "FigureDescription.h"
-#include "Identity.h"
 #include "Layout.h"
 #include "UMakeCaption.h"
-#include "Worksheet.h"
 
 TForm1* Form1 = nullptr;
 
@@ -114,27 +111,4 @@ ReportAnswer ReportSolution() {
     const std::string spoken = SolutionDescription(++Form1->ReportedSolutions);
     const int answer = MessageDlgPos(text, mtInformation, mbOK | mbCancel, 0, at.x, at.y, spoken);
     return answer == mrOk ? ReportAnswer::OK : ReportAnswer::Cancel;
-}
-
-void NameApplication(TApplication& application) {
-    application.Title = kProgramTitle;
-    application.ProgramName = kProgramName;
-    application.DesktopFileName = kAppId;
-}
-
-int TavenicRings(int argc, char** argv) {
-    WorksheetOrder worksheet;
-    if (const auto status = ReadCommandLine(argc, argv, stdout, stderr, worksheet)) return *status;
-    if (!worksheet.file.empty()) return WriteWorksheet(worksheet, argc, argv);
-    TApplication application;
-    Application = &application;
-    NameApplication(application);
-    // The toolkit keeps a reference to argc: this parameter outlives the application object.
-    Application->Initialize(argc, argv);
-    Application->CreateForm(Form1);
-    const int status = Application->Run();
-    Application->DestroyForms();
-    Form1 = nullptr;
-    Application = nullptr;
-    return status;
 }

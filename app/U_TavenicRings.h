@@ -36,9 +36,3 @@ extern TForm1* Form1;
 // The search's report step: shows the solution in RegionLabels in the figure and asks, in a
 // modal dialog at the Solve button, whether to go on.
 ReportAnswer ReportSolution();
-
-// Gives the application object the program's title, command name and desktop entry.
-void NameApplication(TApplication& application);
-
-// Starts the program: the application, its main window and the message loop.
-int TavenicRings(int argc, char** argv);

@@ -2,6 +2,7 @@
 
 #include "AnswerKey.h"
 #include "Identity.h"
+#include "NameApplication.h"
 #include "PdfFile.h"
 #include "U_TavenicRings.h"
 
@@ -11,15 +12,15 @@
 namespace {
 
 // The page Print would send for the window as it is now.
-void AddPrintedPage(TPdfFile& file) {
-    Form1->EnterPrintLook();
-    file.AddPage(*Form1);
-    Form1->LeavePrintLook();
+void AddPrintedPage(TPdfFile& file, TForm1& form) {
+    form.EnterPrintLook();
+    file.AddPage(form);
+    form.LeavePrintLook();
 }
 
-void WritePages(const WorksheetOrder& order) {
+void WritePages(const WorksheetOrder& order, TForm1& form) {
     TPdfFile file(order.paper, kProgramTitle);
-    AddPrintedPage(file);
+    AddPrintedPage(file, form);
     if (order.answers) AddAnswerKey(file);
     file.Save(order.file);
 }
@@ -35,10 +36,11 @@ int WriteWorksheet(const WorksheetOrder& order, int argc, char** argv) {
     // Drawn into memory only: over SSH, from cron, with no display at all.
     application.Offscreen = true;
     Application->Initialize(argc, argv);
-    Application->CreateForm(Form1);
+    TForm1* form = nullptr;
+    Application->CreateForm(form);
     int status = 0;
     try {
-        WritePages(order);
+        WritePages(order, *form);
     } catch (const std::exception& error) {
         const std::string file = order.file == "-" ? "standard output" : order.file;
         std::fprintf(stderr, "%s: cannot write the worksheet to %s: %s\n", kProgramName,
@@ -46,7 +48,6 @@ int WriteWorksheet(const WorksheetOrder& order, int argc, char** argv) {
         status = 1;
     }
     Application->DestroyForms();
-    Form1 = nullptr;
     Application = nullptr;
     return status;
 }

@@ -1,4 +1,4 @@
 // The program's entry point.
-#include "U_TavenicRings.h"
+#include "TavenicRings.h"
 
 int main(int argc, char** argv) { return TavenicRings(argc, argv); }

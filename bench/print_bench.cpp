@@ -7,6 +7,7 @@
 // in between, and the first print of the process is reported apart. Usage: print_bench [ROUNDS]
 #include "Board.h"
 #include "Median.h"
+#include "NameApplication.h"
 #include "PlatformTesting.h"
 #include "U_TavenicRings.h"
 

@@ -1,5 +1,6 @@
 // Start-up: the work the complete first frame does not need, such as the window icon, comes
 // after it.
+#include "NameApplication.h"
 #include "PlatformTesting.h"
 #include "U_TavenicRings.h"
 

@@ -3,6 +3,7 @@
 
 #include "Access.h"
 #include "Activation.h"
+#include "BitmapAccess.h"
 #include "BoundedAnswer.h"
 #include "CupsLibrary.h"
 #include "DestinationSettings.h"
@@ -43,14 +44,14 @@ QColor ReadableTextColor(TColor text, TColor background) {
 QFont QtFont(const TFont& font) { return ToQFont(font); }
 
 TColor DevicePixel(const TBitmap& bitmap, int x, int y) {
-    const QImage& image = PlatformAccess::Image(bitmap);
+    const QImage& image = BitmapAccess::Image(bitmap);
     if (!image.valid(x, y)) return clBlack;
     const QRgb rgb = image.pixel(x, y);
     return TColorFromRGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
 double DevicePixelRatio(const TBitmap& bitmap) {
-    return PlatformAccess::Image(bitmap).devicePixelRatio();
+    return BitmapAccess::Image(bitmap).devicePixelRatio();
 }
 
 TColor Pixel(const TBitmap& bitmap, int x, int y) {
@@ -59,10 +60,10 @@ TColor Pixel(const TBitmap& bitmap, int x, int y) {
 }
 
 bool SavePng(const TBitmap& bitmap, const std::string& path) {
-    return PlatformAccess::Image(bitmap).save(ToQString(path), "PNG");
+    return BitmapAccess::Image(bitmap).save(ToQString(path), "PNG");
 }
 
-std::size_t ReplayLength(const TBitmap& bitmap) { return PlatformAccess::ReplayLength(bitmap); }
+std::size_t ReplayLength(const TBitmap& bitmap) { return BitmapAccess::ReplayLength(bitmap); }
 
 void SetNonClientMetricsSource(std::function<bool(Desktop::NONCLIENTMETRICSA&)> source) {
     Desktop::SetNonClientMetricsSource(std::move(source));

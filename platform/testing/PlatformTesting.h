@@ -2,9 +2,9 @@
 // controls, what a bitmap holds, and the layer's replaceable sources.
 #pragma once
 
-#include "../src/ArcSweep.h"
-#include "../src/DisplayChoice.h"
-#include "../src/Watchdog.h"
+#include "../src/canvas/ArcSweep.h"
+#include "../src/printing/Watchdog.h"
+#include "../src/startup/DisplayChoice.h"
 #include "Bitmap.h"
 #include "Forms.h"
 #include "SystemMetrics.h"

@@ -4,6 +4,7 @@
 #include "Bitmap.h"
 #include "DrawPuzzle.h"
 #include "Labels.h"
+#include "NameApplication.h"
 #include "PlatformTesting.h"
 #include "U_TavenicRings.h"
 

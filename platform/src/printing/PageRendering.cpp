@@ -6,7 +6,7 @@
 // the job.
 #include "PageRendering.h"
 
-#include "Forms.h"
+#include "Exception.h"
 #include "PageCanvas.h"
 #include "RestingView.h"
 

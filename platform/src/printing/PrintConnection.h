@@ -41,6 +41,11 @@ public:
     // IPP status; a refusal at the HTTP level, or no usable answer, throws.
     Ipp Exchange(const Ipp& request, const char* resource, std::string_view body = {});
 
+    // Exchange, and an answer that refuses the request throws the server's message too; one
+    // with the status tolerated is returned, for the caller to say in words of its own.
+    Ipp Ask(const Ipp& request, const char* resource, std::string_view body = {},
+            ipp_status_t tolerated = IPP_STATUS_OK);
+
     // The IPP status message when the answer is a refusal, empty when it is a success.
     std::string Refusal(const Ipp& answer) const;
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "Graphics.h"
+#include "QtString.h"
 
 #include <QColor>
 #include <QFont>
-#include <QString>
 
 // Resolves system colors from the application palette.
 QColor ToQColor(TColor color);
@@ -18,8 +18,3 @@ QColor ReadableTextColor(TColor text, TColor background);
 // Negative heights are character heights in pixels, positive ones cell heights; fonts missing
 // on this machine are replaced by fontconfig's match.
 QFont ToQFont(const TFont& font);
-
-inline QString ToQString(const std::string& s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-inline std::string ToStdString(const QString& s) { return s.toStdString(); }

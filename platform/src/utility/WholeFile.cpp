@@ -1,7 +1,7 @@
 // Bytes written to a file whole or not at all, and to standard output with every write checked.
 #include "WholeFile.h"
 
-#include "Forms.h"
+#include "Exception.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,7 +1,7 @@
 #include "PrintConversation.h"
 
 #include "DestinationSettings.h"
-#include "Forms.h"
+#include "Exception.h"
 #include "PrintConnection.h"
 #include "PrintLimits.h"
 #include "ShortText.h"
@@ -45,11 +45,6 @@ std::string Text(const Cups& cups, ipp_t* ipp, const char* name, ipp_tag_t tag) 
     ipp_attribute_t* attribute = cups.ippFindAttribute(ipp, name, tag);
     const char* text = attribute ? cups.ippGetString(attribute, 0, nullptr) : nullptr;
     return text ? text : "";
-}
-
-void ThrowIfRefused(const PrintConnection& connection, const Ipp& answer) {
-    if (std::string refusal = connection.Refusal(answer); !refusal.empty())
-        throw Exception(refusal);
 }
 
 // The job's state and whether the server still waits for its document.
@@ -324,10 +319,9 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
         const Ipp request = connection.Request(IPP_OP_CUPS_GET_DEFAULT);
         cups_.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD,
                            "requested-attributes", nullptr, "printer-name");
-        const Ipp answer = connection.Exchange(request, "/");
+        const Ipp answer = connection.Ask(request, "/", {}, IPP_STATUS_ERROR_NOT_FOUND);
         if (cups_.ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND)
             throw Exception(kNoDefault);
-        ThrowIfRefused(connection, answer);
         destination.name = Text(cups_, answer.get(), "printer-name", IPP_TAG_NAME);
         if (destination.name.empty()) throw Exception(kNoDefault);
     }
@@ -346,14 +340,14 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
         const char* wanted[] = {"printer-uri-supported", kPaperAttributes[0], kPaperAttributes[1]};
         cups_.ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD,
                             "requested-attributes", int(std::size(wanted)), nullptr, wanted);
-        const Ipp answer = connection.Exchange(request, "/");
-        if (cups_.ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND)
-            throw Exception(destination.origin.empty()
-                                ? connection.Refusal(answer)
-                                : destination.origin + " names the printer \"" +
-                                      Shortened(destination.name) +
-                                      "\", which the print server does not have.");
-        ThrowIfRefused(connection, answer);
+        // A printer that the user's settings name and the server lacks is said in their words.
+        const bool named = !destination.origin.empty();
+        const Ipp answer =
+            connection.Ask(request, "/", {}, named ? IPP_STATUS_ERROR_NOT_FOUND : IPP_STATUS_OK);
+        if (named && cups_.ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND)
+            throw Exception(destination.origin + " names the printer \"" +
+                            Shortened(destination.name) +
+                            "\", which the print server does not have.");
         job.printerUri = Text(cups_, answer.get(), "printer-uri-supported", IPP_TAG_URI);
         if (job.printerUri.empty()) job.printerUri = uri;
         char scheme[32], user[256], host[256], resource[1024];
@@ -376,8 +370,7 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
         cups_.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
                            title_.c_str());
         options.AddTo(request.get());
-        const Ipp answer = connection.Exchange(request, job.resource.c_str());
-        ThrowIfRefused(connection, answer);
+        const Ipp answer = connection.Ask(request, job.resource.c_str());
         ipp_attribute_t* id = cups_.ippFindAttribute(answer.get(), "job-id", IPP_TAG_INTEGER);
         job.id = id ? cups_.ippGetInteger(id, 0) : 0;
         if (job.id <= 0) throw Exception("The print server created no job for the page.");
@@ -391,8 +384,7 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
         cups_.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format",
                            nullptr, CUPS_FORMAT_PDF);
         cups_.ippAddBoolean(request.get(), IPP_TAG_OPERATION, "last-document", 1);
-        const Ipp answer = connection.Exchange(request, job.resource.c_str(), page);
-        ThrowIfRefused(connection, answer);
+        connection.Ask(request, job.resource.c_str(), page);
     }
     // Too late once the window has decided: the page must not print against its word.
     if (!Publish(Stage::Printed)) throw Exception(kPrintTimedOut);

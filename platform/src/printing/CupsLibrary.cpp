@@ -2,7 +2,7 @@
 // and a machine without it can still run the program.
 #include "CupsLibrary.h"
 
-#include "Forms.h"
+#include "Exception.h"
 
 #include <dlfcn.h>
 #include <optional>

@@ -1,5 +1,5 @@
 // The bitmap's canvas paints each operation into the image at once and keeps it for replay.
-#include "Access.h"
+#include "BitmapAccess.h"
 #include "BitmapPainting.h"
 #include "PainterCanvas.h"
 
@@ -61,14 +61,14 @@ int TBitmap::Width() const { return impl_->width; }
 int TBitmap::Height() const { return impl_->height; }
 TCanvas* TBitmap::Canvas() { return &impl_->canvas; }
 
-const QImage& PlatformAccess::Image(const TBitmap& bitmap) { return bitmap.impl_->image; }
+const QImage& BitmapAccess::Image(const TBitmap& bitmap) { return bitmap.impl_->image; }
 
-std::size_t PlatformAccess::ReplayLength(const TBitmap& bitmap) {
+std::size_t BitmapAccess::ReplayLength(const TBitmap& bitmap) {
     return bitmap.impl_->operations.size();
 }
 
 void PaintBitmap(const TBitmap& bitmap, QPainter& painter, bool asVectors) {
-    const auto& impl = PlatformAccess::Bitmap(bitmap);
+    const auto& impl = BitmapAccess::Bitmap(bitmap);
     if (!asVectors) {
         painter.drawImage(QPointF(0, 0), impl.image);
         return;

@@ -9,7 +9,7 @@
 #include "Printing.h"
 
 #include "CupsLibrary.h"
-#include "Forms.h"
+#include "Exception.h"
 #include "PageRendering.h"
 #include "PageReuse.h"
 #include "PaintOnlyWait.h"
@@ -17,7 +17,7 @@
 #include "PrintConversation.h"
 #include "PrintLimits.h"
 #include "PrintTermination.h"
-#include "QtConvert.h"
+#include "QtString.h"
 
 #include <QDeadlineTimer>
 

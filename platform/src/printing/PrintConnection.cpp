@@ -1,7 +1,7 @@
 #include "PrintConnection.h"
 
 #include "BoundedAnswer.h"
-#include "Forms.h"
+#include "Exception.h"
 #include "PrintLimits.h"
 #include "ShortText.h"
 #include "Watchdog.h"
@@ -162,6 +162,14 @@ Ipp PrintConnection::Exchange(const Ipp& request, const char* resource, std::str
         if (watchdog_.GivenUp()) ThrowTransportFailure();
         throw Exception(kNotUnderstood);
     }
+    return answer;
+}
+
+Ipp PrintConnection::Ask(const Ipp& request, const char* resource, std::string_view body,
+                         ipp_status_t tolerated) {
+    Ipp answer = Exchange(request, resource, body);
+    if (cups_.ippGetStatusCode(answer.get()) != tolerated)
+        if (std::string refusal = Refusal(answer); !refusal.empty()) throw Exception(refusal);
     return answer;
 }
 

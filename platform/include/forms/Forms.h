@@ -2,21 +2,15 @@
 #pragma once
 
 #include "Bitmap.h"
+#include "Exception.h"
 #include "Graphics.h"
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 class TForm;
-
-// An error raised by the platform; its message is what the standard error box shows.
-class Exception : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 using TNotifyEvent = std::function<void()>;
 

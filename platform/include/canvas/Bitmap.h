@@ -23,7 +23,7 @@ public:
     std::function<void()> OnChange;
 
 private:
-    friend struct PlatformAccess;
+    friend struct BitmapAccess;
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

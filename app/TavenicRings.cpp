@@ -1,0 +1,25 @@
+#include "TavenicRings.h"
+
+#include "CommandLine.h"
+#include "NameApplication.h"
+#include "U_TavenicRings.h"
+#include "Worksheet.h"
+
+#include <cstdio>
+
+int TavenicRings(int argc, char** argv) {
+    WorksheetOrder worksheet;
+    if (const auto status = ReadCommandLine(argc, argv, stdout, stderr, worksheet)) return *status;
+    if (!worksheet.file.empty()) return WriteWorksheet(worksheet, argc, argv);
+    TApplication application;
+    Application = &application;
+    NameApplication(application);
+    // The toolkit keeps a reference to argc: this parameter outlives the application object.
+    Application->Initialize(argc, argv);
+    Application->CreateForm(Form1);
+    const int status = Application->Run();
+    Application->DestroyForms();
+    Form1 = nullptr;
+    Application = nullptr;
+    return status;
+}
