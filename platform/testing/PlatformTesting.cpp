@@ -15,6 +15,7 @@
 #include "Printing.h"
 #include "QtConvert.h"
 #include "ScaleFactorCheck.h"
+#include "SessionBus.h"
 
 #include <QImage>
 #include <algorithm>
@@ -204,6 +205,8 @@ std::string ReadPrintAnswer(const QByteArray& body, std::size_t piece) {
 bool FontConfigReadOnSecondThread() { return FontConfigLoad().OnSecondThread(); }
 
 std::string CheckScaleFactor() { return IgnoreUnusableScaleFactor(); }
+
+std::string CheckSessionBus() { return LeaveSilentSessionBus(); }
 
 void WhileAPrintWaits(const std::function<void()>& what) {
     const PaintOnlyWait wait;
