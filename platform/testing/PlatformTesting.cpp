@@ -18,6 +18,7 @@
 #include "Printing.h"
 #include "QtConvert.h"
 #include "ScaleFactorCheck.h"
+#include "SessionBus.h"
 
 #include <QImage>
 #include <algorithm>
@@ -209,6 +210,8 @@ void EndPrintsAsAtExit() { PrintConversation::EndAll(PrintLimits::kExit); }
 bool FontConfigReadOnSecondThread() { return FontConfigLoad().OnSecondThread(); }
 
 std::string CheckScaleFactor() { return IgnoreUnusableScaleFactor(); }
+
+std::string CheckSessionBus() { return LeaveSilentSessionBus(); }
 
 void WhileAPrintWaits(const std::function<void()>& what) {
     const PaintOnlyWait wait;

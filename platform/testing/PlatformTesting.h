@@ -92,6 +92,10 @@ bool FontConfigReadOnSecondThread();
 // the value is left to Qt), the variable removed when the line says it is ignored.
 std::string CheckScaleFactor();
 
+// Start-up's check of the session bus in this process's environment: the line it prints, and
+// DBUS_SESSION_BUS_ADDRESS pointed at no bus where none could be reached.
+std::string CheckSessionBus();
+
 // Runs what while a print waits on its print server, as far as input to the windows goes.
 void WhileAPrintWaits(const std::function<void()>& what);
 

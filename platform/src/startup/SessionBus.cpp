@@ -3,10 +3,12 @@
 
 #include "SocketAnswers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -49,13 +51,36 @@ std::optional<bool> Answers(const std::string& address) {
     return std::nullopt;
 }
 
+// Without an address, the bus library takes the user's bus at $XDG_RUNTIME_DIR/bus, or else
+// runs dbus-launch (its own folder first, then PATH's) to find or start one. With neither
+// there that look-up can only fail, and it forks the whole program to try while the window
+// waits. Plain string searches: a string stream would page in the iostreams' locale first.
+bool SessionBusFindable() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0)
+        return true;
+    const char* path = std::getenv("PATH");
+    const std::string folders = std::string("/usr/bin:/bin:") + (path ? path : "");
+    for (std::size_t from = 0; from <= folders.size();) {
+        const std::size_t end = std::min(folders.find(':', from), folders.size());
+        const std::string folder = folders.substr(from, end - from);
+        if (access(((folder.empty() ? "." : folder) + "/dbus-launch").c_str(), X_OK) == 0)
+            return true;
+        from = end + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 void UseNoSessionBus() { setenv(kVariable, kNoBus, 1); }
 
 std::string LeaveSilentSessionBus() {
     const char* value = std::getenv(kVariable);
-    if (!value || !*value) return {};
+    if (!value || !*value) {
+        if (!SessionBusFindable()) UseNoSessionBus();
+        return {};
+    }
     const std::string addresses = value;
     std::istringstream list(addresses);
     for (std::string address; std::getline(list, address, ';');) {
