@@ -14,16 +14,12 @@ mkdir -p "$out"
 start_x_session 1024x768 "$out"
 
 real_socket="$server_dir/cups.sock"
-jobs_after() { python3 "$here/../print/job_states.py" "$real_socket" | awk -v after="$1" '$1 > after'; }
-newest_job() { python3 "$here/../print/job_states.py" "$real_socket" | awk 'BEGIN {n = 0} $1 > n {n = $1} END {print n}'; }
+# shellcheck source=print_jobs.sh
+. "$here/print_jobs.sh"
 
 # The page waits 3 s on its way to the server.
 pausing_socket="$out/pausing.sock"
-python3 "$here/../print/misbehaving_server.py" "$pausing_socket" pause-once:3000 "$real_socket" \
-    >"$out/pausing-server.log" 2>&1 &
-track $!
-for _ in $(seq 100); do [ -S "$pausing_socket" ] && break; sleep 0.1; done
-[ -S "$pausing_socket" ] || fail "the pausing print server did not start"
+start_misbehaving_server "$pausing_socket" pause-once:3000 "$out/pausing-server.log"
 
 newest=$(newest_job)
 rm -f "$server_dir/out/worksheets.pdf"
@@ -33,13 +29,7 @@ HOME="$out" TMPDIR="$out/tmp" CUPS_SERVER="$pausing_socket" PRINTER=worksheets \
 read -r cx cy < <(client_origin "$window")
 xdotool mousemove $((cx + 376 + 20)) $((cy + 56 + 10)) click 1
 
-state=
-for _ in $(seq 100); do
-    state=$(jobs_after "$newest" | awk '{print $2}' | head -n1)
-    [ -n "$state" ] && break
-    sleep 0.05
-done
-[ "$state" = 3 ] || [ "$state" = 4 ] || fail "no job waits for its page (state '$state')"
+wait_for_waiting_job "$newest"
 
 /usr/bin/python3 "$here/close_window.py" "$window"
 sleep 1

@@ -10,19 +10,16 @@ out=$2
 server_dir=$3
 here=$(dirname "$0")
 mkdir -p "$out"
+# shellcheck source=x_session.sh
 . "$here/x_session.sh"
 
 real_socket="$server_dir/cups.sock"
-jobs_after() { python3 "$here/../print/job_states.py" "$real_socket" | awk -v after="$1" '$1 > after'; }
-newest_job() { python3 "$here/../print/job_states.py" "$real_socket" | awk 'BEGIN {n = 0} $1 > n {n = $1} END {print n}'; }
+# shellcheck source=print_jobs.sh
+. "$here/print_jobs.sh"
 
 stall_socket="$out/stall.sock"
 for ending in TERM INT HUP display; do
-    python3 "$here/../print/misbehaving_server.py" "$stall_socket" stall-job "$real_socket" \
-        >"$out/stall-server.log" 2>&1 &
-    track $!
-    for _ in $(seq 100); do [ -S "$stall_socket" ] && break; sleep 0.1; done
-    [ -S "$stall_socket" ] || fail "the stalling print server did not start"
+    start_misbehaving_server "$stall_socket" stall-job "$out/stall-server.log"
     start_x_session 1024x768 "$out"
     newest=$(newest_job)
     rm -f "$server_dir/out/worksheets.pdf"
@@ -36,13 +33,7 @@ for ending in TERM INT HUP display; do
     read -r cx cy < <(client_origin "$window")
     xdotool mousemove $((cx + 376 + 20)) $((cy + 56 + 10)) click 1
 
-    state=
-    for _ in $(seq 100); do
-        state=$(jobs_after "$newest" | awk '{print $2}' | head -n1)
-        [ -n "$state" ] && break
-        sleep 0.05
-    done
-    [ "$state" = 3 ] || [ "$state" = 4 ] || fail "$ending: no job waits for its page (state '$state')"
+    wait_for_waiting_job "$newest" "$ending"
 
     if [ "$ending" = display ]; then kill "$x_server_pid"; else kill -s "$ending" "$program_pid"; fi
     timeout 8 tail --pid="$program_pid" -f /dev/null || fail "$ending: the program did not end"

@@ -10,8 +10,11 @@ out=$2
 server_dir=$3
 here=$(dirname "$0")
 mkdir -p "$out"
+# shellcheck source=x_session.sh
 . "$here/x_session.sh"
 real_socket="$server_dir/cups.sock"
+# shellcheck source=print_jobs.sh
+. "$here/print_jobs.sh"
 start_x_session 1024x768 "$out"
 
 # print_and_wait_for_box NAME CUPS_SERVER: starts the program, clicks Print, and waits for the
@@ -47,18 +50,13 @@ echo "Ctrl+Q with a name look-up under way: ended after $ms ms"
 
 # A job whose page broke off, and a server that has gone away: the end waits for the cancel's
 # tries, and a SIGTERM meanwhile is not lost.
-newest=$(python3 "$here/../print/job_states.py" "$real_socket" | awk 'BEGIN {n = 0} $1 > n {n = $1} END {print n}')
+newest=$(newest_job)
 stall_socket="$out/stall.sock"
-python3 "$here/../print/misbehaving_server.py" "$stall_socket" stall-job "$real_socket" \
-    >"$out/stall-server.log" 2>&1 &
-stall_pid=$!
-track $stall_pid
-for _ in $(seq 100); do [ -S "$stall_socket" ] && break; sleep 0.1; done
-[ -S "$stall_socket" ] || fail "the stalling print server did not start"
+start_misbehaving_server "$stall_socket" stall-job "$out/stall-server.log"
+stall_pid=$misbehaving_pid
 ( # the server goes once the job waits for its page
     for _ in $(seq 200); do
-        python3 "$here/../print/job_states.py" "$real_socket" | awk -v after="$newest" '$1 > after' |
-            grep -q . && break
+        jobs_after "$newest" | grep -q . && break
         sleep 0.05
     done
     kill "$stall_pid"
