@@ -444,16 +444,18 @@ private:
     QTimer ticks_;
 };
 
-// Waits until the jobs created after newest all have an ended state, and returns them.
+// Waits until the server answers that the jobs created after newest all have an ended state,
+// and returns them.
 std::map<int, ipp_jstate_t> EndedJobsAfter(int newest, int ms = 30000) {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        const auto jobs = JobsAfter(newest);
+        bool answered = false;
+        const auto jobs = JobsAfter(newest, &answered);
         const bool ended = std::all_of(jobs.begin(), jobs.end(), [](const auto& job) {
             return job.second >= IPP_JSTATE_CANCELED;
         });
-        if (ended || clock.elapsed() > ms) return jobs;
+        if ((answered && ended) || clock.elapsed() > ms) return jobs;
         QTest::qWait(50);
     }
 }

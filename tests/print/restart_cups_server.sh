@@ -18,8 +18,11 @@ else
     echo $! >"$dir/cupsd.pid"
 fi
 export CUPS_SERVER=$dir/cups.sock
-for _ in $(seq 300); do
-    if [ "$(LC_ALL=C lpstat -r 2>&1)" = "scheduler is running" ]; then exit 0; fi
+# Back once it answers a request: a connection alone is no sign, since a reload waits for the
+# server's clients to go, and the server takes connections meanwhile without serving them.
+until=$((SECONDS + 15))
+while [ "$SECONDS" -lt "$until" ]; do
+    if timeout 2 lpstat -p >/dev/null 2>&1; then exit 0; fi
     sleep 0.05
 done
 echo "FAIL: cupsd did not answer again on $CUPS_SERVER" >&2

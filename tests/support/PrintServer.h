@@ -47,13 +47,16 @@ inline http_t* ConnectToPrintServer() {
 }
 
 // Every job the private print server keeps, by id, with its state (IPP_JSTATE_COMPLETED,
-// IPP_JSTATE_CANCELED ...).
-inline std::map<int, ipp_jstate_t> JobStates() {
+// IPP_JSTATE_CANCELED ...). None when the server did not answer (answered, if given, says
+// which): a server that is away or reloading keeps its jobs all the same.
+inline std::map<int, ipp_jstate_t> JobStates(bool* answered = nullptr) {
     std::map<int, ipp_jstate_t> states;
+    if (answered) *answered = false;
     http_t* http = ConnectToPrintServer();
     if (!http) return states;
     cups_job_t* jobs = nullptr;
     const int count = cupsGetJobs2(http, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    if (answered) *answered = count >= 0;
     for (int i = 0; i < count; ++i) states[jobs[i].id] = jobs[i].state;
     cupsFreeJobs(count, jobs);
     httpClose(http);
@@ -93,8 +96,8 @@ inline void PurgeJobs(const char* queue) {
 }
 
 // The jobs created after the job newest, and their states.
-inline std::map<int, ipp_jstate_t> JobsAfter(int newest) {
-    auto states = JobStates();
+inline std::map<int, ipp_jstate_t> JobsAfter(int newest, bool* answered = nullptr) {
+    auto states = JobStates(answered);
     states.erase(states.begin(), states.upper_bound(newest));
     return states;
 }
