@@ -32,6 +32,14 @@ TEST_F(Repeated, TwentyPrints) {
     EXPECT_EQ(JobsAfter(newest).size(), 20u) << "not every print made a job";
 }
 
+// What 500 prints may add: nothing that grows with each print. The address sanitizer's allocator
+// keeps books of its own that grow a little over so many allocations.
+#ifdef __SANITIZE_ADDRESS__
+constexpr long kGrowthAllowed = 4l << 20;
+#else
+constexpr long kGrowthAllowed = 1l << 20;
+#endif
+
 TEST_F(Repeated, FiveHundredPrintsKeepMemoryFlat) {
     // A queue that keeps its jobs unprinted, so that the server's filters do not run 550 times.
     UsePrintServer(PrintServerSocket(), "held");
@@ -55,5 +63,5 @@ TEST_F(Repeated, FiveHundredPrintsKeepMemoryFlat) {
     std::printf("resident after 50 prints: %.1f MB; 500 more added %.1f kB\n", warm / 1e6,
                 grown / 1e3);
     EXPECT_EQ(errors, 0);
-    EXPECT_LT(grown, 1l << 20);
+    EXPECT_LT(grown, kGrowthAllowed);
 }
