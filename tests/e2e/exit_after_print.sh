@@ -4,6 +4,7 @@
 # holds no job (its name look-up still waits), and a SIGTERM that comes while the end waits for
 # a job's cancel still ends the program by that signal.
 # Usage: exit_after_print.sh PROGRAM OUTPUT_DIR PRINT_SERVER_DIR
+# EXIT_WITHIN_MS (500 unless set) bounds the end after Ctrl+Q.
 set -euo pipefail
 program=$1
 out=$2
@@ -45,7 +46,7 @@ ms=$((($(date +%s%N) - start) / 1000000))
 status=0
 wait "$program_pid" || status=$?
 [ "$status" -eq 0 ] || fail "look-up: the program ended with status $status"
-[ "$ms" -lt 500 ] || fail "look-up: the program took $ms ms to end after Ctrl+Q"
+[ "$ms" -lt "${EXIT_WITHIN_MS:-500}" ] || fail "look-up: the program took $ms ms to end after Ctrl+Q"
 echo "Ctrl+Q with a name look-up under way: ended after $ms ms"
 
 # A job whose page broke off, and a server that has gone away: the end waits for the cancel's
