@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Holds the C++ files listed in clang-format-files.txt to the root .clang-format.
+# Holds every C++ file of the source tree to the root .clang-format.
 # Usage: clang_format.sh SOURCE_DIR
 set -euo pipefail
-source_dir=$1
-list=$(cd "$(dirname "$0")" && pwd)/clang-format-files.txt
-cd "$source_dir"
-mapfile -t files < <(grep -v -e '^\s*#' -e '^\s*$' "$list")
-[ "${#files[@]}" -gt 0 ] || { echo "FAIL: no files listed" >&2; exit 1; }
-for file in "${files[@]}"; do
-    [ -f "$file" ] || { echo "FAIL: $file is listed but not there" >&2; exit 1; }
-done
+cd "$1"
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -t files < <(git ls-files '*.cpp' '*.h')
+else
+    # A release tarball has no repository; its tree is the committed one.
+    mapfile -t files < <(find . -path './build*' -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | sort)
+fi
+[ "${#files[@]}" -gt 0 ] || { echo "FAIL: no C++ files found" >&2; exit 1; }
 clang-format --dry-run --Werror "${files[@]}"
 echo "clang-format: ${#files[@]} files formatted"
