@@ -103,7 +103,9 @@ done
 # A sync that fails and a write past the user's size limit (8 KiB, less than a worksheet):
 # one line with the system's reason, the old file as it was, nothing beside it. Standard
 # output, when it is a file, is synced too.
-sync_fails=(strace -qq -o /dev/null -e trace=fsync -e inject=fsync:error=EIO)
+# A sanitizer build's leak check cannot run under a tracer.
+sync_fails=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    strace -qq -o /dev/null -e trace=fsync -e inject=fsync:error=EIO)
 # how | whether ws.pdf exists before | where the worksheet goes | the end of the line
 cases=(
     "sync fails|yes|ws.pdf|ws.pdf: Input/output error"
