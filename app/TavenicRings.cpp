@@ -2,12 +2,14 @@
 
 #include "CommandLine.h"
 #include "NameApplication.h"
+#include "StandardStreams.h"
 #include "U_TavenicRings.h"
 #include "Worksheet.h"
 
 #include <cstdio>
 
 int TavenicRings(int argc, char** argv) {
+    HoldClosedStandardStreams();
     WorksheetOrder worksheet;
     if (const auto status = ReadCommandLine(argc, argv, stdout, stderr, worksheet)) return *status;
     if (!worksheet.file.empty()) return WriteWorksheet(worksheet, argc, argv);

@@ -17,8 +17,10 @@ export -n DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # run STDOUT ARGUMENT...: runs the program with standard output on STDOUT: "file" (out.pdf),
-# "full" (/dev/full), "closed" (a pipe whose reader has gone) or "terminal" (a pseudo-terminal,
-# whose screen is kept in screen.txt); stderr in err.txt, the status in $status.
+# "full" (/dev/full), "closed" (a pipe whose reader has gone), "shut" (no standard output at
+# all), "late" (a small non-blocking pipe read into out.pdf only once it is full) or
+# "terminal" (a pseudo-terminal, whose screen is kept in screen.txt); stderr in err.txt, the
+# status in $status.
 run() {
     local to=$1
     shift
@@ -34,6 +36,31 @@ r, w = os.pipe()
 os.close(r)
 os.dup2(w, 1)
 os.execv(sys.argv[1], sys.argv[1:])' "$program" "$@" 2>err.txt ;;
+    shut)
+        # Which of the program's own descriptors would take 1 is a race between its threads
+        # (mostly its event loop's, which a write fails on with another reason): three runs,
+        # one answer.
+        for _ in 1 2 3; do "$program" "$@" >&- 2>>err.txt; done
+        status=$?
+        sort -u -o err.txt err.txt
+        return
+        ;;
+    late)
+        python3 -c 'import fcntl, os, struct, subprocess, sys, termios, time
+r, w = os.pipe()
+fcntl.fcntl(w, fcntl.F_SETPIPE_SZ, 4096)
+fcntl.fcntl(w, fcntl.F_SETFL, os.O_NONBLOCK)
+program = subprocess.Popen(sys.argv[1:], stdout=w)
+os.close(w)
+def waiting():
+    return struct.unpack("i", fcntl.ioctl(r, termios.FIONREAD, bytes(4)))[0]
+while waiting() < 4096 and program.poll() is None:
+    time.sleep(0.01)
+time.sleep(0.2)  # the program meets the full pipe meanwhile
+with open("out.pdf", "wb") as out:
+    while chunk := os.read(r, 65536):
+        out.write(chunk)
+sys.exit(program.wait())' "$program" "$@" 2>err.txt ;;
     terminal)
         script -qec "$(printf '%q ' "$program" "$@") 2>err.txt" screen.txt >/dev/null </dev/null ;;
     esac
@@ -48,12 +75,16 @@ cases=(
     "full|--worksheet - --answers|1|$name: cannot write the worksheet to standard output: No space left on device"
     "closed|--worksheet -|1|$name: cannot write the worksheet to standard output: Broken pipe"
     "closed|--worksheet - --answers|1|$name: cannot write the worksheet to standard output: Broken pipe"
+    # Descriptor 1 is not taken by one of the program's own, such as its event loop's.
+    "shut|--worksheet -|1|$name: cannot write the worksheet to standard output: Bad file descriptor"
+    "late|--worksheet - --answers|0|"
     "terminal|--worksheet -|2|$name: the worksheet is a PDF file, not written to a terminal;*"
     "terminal|--worksheet=- --paper=Letter|2|$name: the worksheet is a PDF file, not written to a terminal;*"
     "full|--help|1|$name: cannot write to standard output: No space left on device"
     "full|--version|1|$name: cannot write to standard output: No space left on device"
     # Like cat, a command whose reader has gone ends by SIGPIPE without a word.
     "closed|--help|141|"
+    "shut|--help|1|$name: cannot write to standard output: Bad file descriptor"
     "terminal|--help|0|"
 )
 failures=0
@@ -70,7 +101,7 @@ for row in "${cases[@]}"; do
         # shellcheck disable=SC2053 # the line is a glob
         [[ "$(cat err.txt)" == $line ]] || problem "stderr is not the one line '$line'"
     fi
-    if [ "$to" = file ] && [ "$wanted" -eq 0 ]; then
+    if { [ "$to" = file ] || [ "$to" = late ]; } && [ "$wanted" -eq 0 ]; then
         pdfinfo out.pdf >/dev/null 2>&1 || problem "standard output is no PDF"
         [ ! -e ./- ] || problem "a file named '-' was written"
     fi
@@ -115,7 +146,7 @@ ln -s keep.pdf link.pdf
 [ -L link.pdf ] || fail "the link was replaced by a file"
 pdfinfo keep.pdf | grep -q letter || fail "the link's target was not replaced"
 [ "$(stat -c %a keep.pdf)" = 640 ] || fail "the replaced file has mode $(stat -c %a keep.pdf), not 640"
-left=$(find . -maxdepth 1 -name '.keep*')
+left=$(find . -maxdepth 1 -name '.?*')
 [ -z "$left" ] || fail "a temporary file was left: $left"
 
 # A writable file in a folder that cannot take the temporary file beside it is left as it was,
