@@ -2,6 +2,7 @@
 #include "ErrorBox.h"
 
 #include "Access.h"
+#include "DeferredClose.h"
 #include "Modal.h"
 #include "PrintFailure.h"
 #include "QtConvert.h"
@@ -30,6 +31,7 @@ void Show(const std::string& title, const std::string& message, const PrintFailu
             if (words != box.text()) box.setText(words);
         });
     }
+    const ErrorBoxOpen open;
     RunModal(box);
 }
 

@@ -6,7 +6,7 @@
 // The job's state and whether the server still waits for its document.
 struct JobFate {
     int state = 0; // 0: unknown
-    bool incoming = false;
+    bool incoming = false; // still waiting for its document, or holding none
 };
 
 // Whether a job in this state prints or has printed, as the window counts it: waiting to print

@@ -70,7 +70,7 @@ JobFate AskJobFate(const Cups& cups, Watchdog& watchdog, int job, const std::str
             PrintConnection connection(cups, watchdog, int(PrintLimits::kJobLookUp.count()));
             const Ipp request = connection.Request(IPP_OP_GET_JOB_ATTRIBUTES, printerUri);
             cups.ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-            const char* wanted[] = {"job-state", "job-state-reasons"};
+            const char* wanted[] = {"job-state", "job-state-reasons", "number-of-documents"};
             cups.ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD,
                                "requested-attributes", int(std::size(wanted)), nullptr, wanted);
             const Ipp answer = connection.Exchange(request, "/");
@@ -84,6 +84,11 @@ JobFate AskJobFate(const Cups& cups, Watchdog& watchdog, int job, const std::str
                     const char* reason = cups.ippGetString(reasons, i, nullptr);
                     fate.incoming |= reason && std::string_view(reason) == "job-incoming";
                 }
+                // A server restarted or reloaded meanwhile holds the job without that reason,
+                // and without the page it never had whole.
+                ipp_attribute_t* documents =
+                    cups.ippFindAttribute(answer.get(), "number-of-documents", IPP_TAG_INTEGER);
+                fate.incoming |= documents && cups.ippGetInteger(documents, 0) == 0;
                 return fate;
             }
             if (!Passing(cups.ippGetStatusCode(answer.get()))) return {};
@@ -288,6 +293,11 @@ void PrintConversation::EndAll(std::chrono::milliseconds wait) {
     }
     for (const auto& conversation : live) {
         conversation->Abandon();
+        {
+            const std::lock_guard lock(conversation->mutex_);
+            conversation->programEnds_ = true;
+        }
+        // Nobody reads the box's words any more: only the cancel is still to come.
         conversation->lookUpWatchdog_.GiveUp();
     }
     // One without a job (a name look-up that cannot be interrupted) holds nothing to wait for.
@@ -359,8 +369,10 @@ void PrintConversation::FindOutWhatBecameOf(const Job& job, const std::string& f
     case Cancel::Done:
         return Decide(false, failure);
     case Cancel::AlreadyEnded: {
-        // The page may have arrived whole meanwhile: asked again within the cancel's limit.
+        // The page may have arrived whole meanwhile: asked again within the cancel's limit,
+        // unless the program is ending.
         Watchdog again(cancelFrom + PrintLimits::kCancel);
+        if (ProgramEnds()) again.GiveUp();
         if (const auto prints = Prints(AskJobFate(cups_, again, job.id, job.printerUri)))
             return Decide(*prints, failure);
         break;
@@ -392,6 +404,11 @@ void PrintConversation::Decide(bool prints, const std::string& failure) {
         }
     }
     Wake();
+}
+
+bool PrintConversation::ProgramEnds() const {
+    const std::lock_guard lock(mutex_);
+    return programEnds_;
 }
 
 bool PrintConversation::MayCreateJob() {

@@ -74,6 +74,7 @@ private:
     // The page's fate, learnt: published, or correcting the words of doubt already said.
     void Decide(bool prints, const std::string& failure);
     bool MayCreateJob();
+    bool ProgramEnds() const;
     // False, and nothing changed, once the outcome has been decided by Abandon.
     bool Publish(Stage stage, const std::string& failure = {});
     void Wake();
@@ -103,4 +104,5 @@ private:
     bool abandoned_ = false;
     bool pageGoing_ = false; // the page's request has begun
     bool doubtSaid_ = false; // the words say the page's fate is not known
+    bool programEnds_ = false;
 };
