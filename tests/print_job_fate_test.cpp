@@ -164,4 +164,31 @@ TEST_F(JobFate, ALateVerdictCorrectsTheOpenBox) {
     }
 }
 
+// The server goes away just before the limit, for longer than the cancel's three seconds: the job
+// stays on the server, waiting for a page that never came whole, until the server drops it; the
+// box says what is true. A job whose page never went will not print; one whose fate could not
+// be found out is said to be unknown, with a cancel that could not reach the server.
+TEST_F(JobFate, TheServerAwayLongerThanTheCancelsLimitGetsTrueWords) {
+    const struct {
+        const char* mode;
+        QStringList box;
+    } rows[] = {
+        {"ops:0005=hold@13000,away=9700-30000", {kTimedOut + " " + kNeverWhole}},
+        {"ops:0006=stall,away=9700-30000",
+         {kTimedOut + " " + kFateUnknown,
+          kTimedOut + " Whether the page prints could not be found out, and the print server "
+                      "could not be reached to cancel it."}},
+    };
+    for (const auto& row : rows) {
+        texts.clear();
+        PrintThrough(row.mode, 8000);
+        EXPECT_EQ(texts, row.box) << row.mode;
+        const auto jobs = Jobs(0);
+        ASSERT_EQ(jobs.size(), 1u) << row.mode;
+        EXPECT_EQ(jobs.begin()->second, IPP_JSTATE_HELD) << row.mode;
+        EXPECT_FALSE(QFile::exists(JobFile())) << row.mode;
+        PurgeJobs("worksheets");
+    }
+}
+
 } // namespace

@@ -34,7 +34,9 @@ Modes:
                 goes on up to its document, which is held: the job waits for it for as long
                 as the connection lasts), status@HEX (the
                 request goes no further: it is answered with that IPP status); xN applies the
-                rule to the first N such requests only
+                rule to the first N such requests only. A rule away=FROM-TO instead has the
+                server away from FROM to TO milliseconds after the first connection: every
+                connection made meanwhile is closed at once
   password      answers every request with 401, asking for a password
   forbidden     answers every request with 403
   upgrade       answers every request with 426, asking for encryption
@@ -147,6 +149,9 @@ def parse_rules(text):
     rules = {}
     for rule in filter(None, text.split(",")):
         operation, _, action = rule.partition("=")
+        if operation == "away":
+            rules[operation] = [int(ms) / 1000 for ms in action.split("-")]
+            continue
         action, _, times = action.partition("x")
         action, _, value = action.partition("@")
         rules[int(operation, 16)] = [action, value, int(times) if times else None]
@@ -282,6 +287,9 @@ class Connection(socketserver.BaseRequestHandler):
                 pass
             return
         if mode == "close":
+            return
+        away = rules.get("away")
+        if away and away[0] <= time.monotonic() - first_connection[0] < away[1]:
             return
         if mode == "silent":
             while client.recv(65536):
