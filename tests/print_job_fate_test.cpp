@@ -1,7 +1,7 @@
 // What becomes of a print's job when its answers come late or never: the job found without its
 // number and cancelled, cancels tried again while the server is busy, and the box's words
 // corrected while it is open once the server tells the page's fate.
-#include "AppFixture.h"
+#include "PrintFixture.h"
 #include "PrintServer.h"
 #include "PrintWatch.h"
 
@@ -13,8 +13,6 @@
 using namespace PlatformTesting;
 
 namespace {
-
-QString JobFile() { return PrintServerDir() + "/out/worksheets.pdf"; }
 
 // The Cancel-Job requests the private server has logged so far.
 int CancelsLogged() {
@@ -29,15 +27,8 @@ const QString kNeverWhole = "The page did not reach the print server whole, so i
 const QString kFateUnknown = "Whether the page prints could not be found out; the program has "
                              "asked the print server to cancel it.";
 
-class JobFate : public AppFixture {
+class JobFate : public PrintFixture {
 protected:
-    void SetUp() override {
-        UsePrintServer(PrintServerSocket(), "worksheets");
-        AppFixture::SetUp();
-        ASSERT_EQ(EmptyQueues(), "") << "jobs of earlier tests";
-        QFile::remove(JobFile());
-    }
-
     // Prints through a misbehaving server in mode; the box is kept open for openMs, and every
     // text it shows meanwhile is kept, with when it showed.
     void PrintThrough(const QString& mode, int openMs = 0) {

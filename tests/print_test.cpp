@@ -7,6 +7,7 @@
 #include "Identity.h"
 #include "Layout.h"
 #include "ModalAnswerer.h"
+#include "PrintFixture.h"
 #include "PrintServer.h"
 #include "PrintWatch.h"
 #include "ResidentMemory.h"
@@ -42,9 +43,6 @@
 using namespace PlatformTesting;
 
 namespace {
-
-// Where the print server's queue "worksheets" writes each job.
-QString JobFile() { return PrintServerDir() + "/out/worksheets.pdf"; }
 
 QStringList LeftInTemp() {
     return QDir(ClientTemp()).entryList(QDir::Files | QDir::NoDotAndDotDot);
@@ -183,15 +181,8 @@ std::string LabelsOnPage(const Page& page) {
     return labels;
 }
 
-class Printing : public AppFixture {
+class Printing : public PrintFixture {
 protected:
-    void SetUp() override {
-        UsePrintServer(PrintServerSocket(), "worksheets");
-        AppFixture::SetUp();
-        ASSERT_EQ(EmptyQueues(), "") << "jobs of earlier tests";
-        QFile::remove(JobFile());
-    }
-
     void Print() {
         QFile::remove(JobFile());
         QTest::mouseClick(WidgetOf(*Form1->PrintBtn), Qt::LeftButton);
