@@ -7,7 +7,9 @@
 #include "Identity.h"
 #include "Layout.h"
 #include "ModalAnswerer.h"
+#include "PrintFixture.h"
 #include "PrintServer.h"
+#include "PrintWatch.h"
 #include "ResidentMemory.h"
 
 #include <QAccessible>
@@ -42,9 +44,6 @@ using namespace PlatformTesting;
 
 namespace {
 
-// Where the print server's queue "worksheets" writes each job.
-QString JobFile() { return PrintServerDir() + "/out/worksheets.pdf"; }
-
 QStringList LeftInTemp() {
     return QDir(ClientTemp()).entryList(QDir::Files | QDir::NoDotAndDotDot);
 }
@@ -60,20 +59,6 @@ QString LastJobTitle() {
     return host < 0 ? QString() : last.mid(host + 11).section(" - ", 0, 0).trimmed();
 }
 
-QString Run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The jobs the private print server has not finished, asked of it directly.
-std::string UnfinishedJobs() {
-    return Run("lpstat", {"-h", PrintServerSocket(), "-W", "not-completed", "-o"})
-        .trimmed()
-        .toStdString();
-}
-
 // Counts the paint events a widget receives.
 class PaintCount final : public QObject {
 public:
@@ -85,37 +70,6 @@ protected:
         count += e->type() == QEvent::Paint;
         return false;
     }
-};
-
-// A fixture server (print/misbehaving_server.py) in front of the private print server; it is
-// stopped by its process id when this goes.
-class MisbehavingServer {
-public:
-    explicit MisbehavingServer(const QString& mode) {
-        QFile::remove(Socket());
-        server_.setProcessChannelMode(QProcess::ForwardedChannels);
-        server_.start("python3", {MISBEHAVING_SERVER, Socket(), mode, PrintServerSocket()});
-        QElapsedTimer clock;
-        clock.start();
-        while (!QFile::exists(Socket()) && clock.elapsed() < 10000) QTest::qWait(20);
-        EXPECT_TRUE(QFile::exists(Socket()))
-            << "the " << mode.toStdString() << " server did not start";
-    }
-    ~MisbehavingServer() {
-        server_.kill();
-        server_.waitForFinished(5000);
-    }
-    static QString Socket() { return PrintServerDir() + "/misbehaving.sock"; }
-    // What CUPS_SERVER names: the socket, or the address a TCP server wrote there.
-    static QString Address() {
-        QFile file(Socket());
-        if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly))
-            return QString::fromUtf8(file.readAll()).trimmed();
-        return Socket();
-    }
-
-private:
-    QProcess server_;
 };
 
 // A word of the page's text and where it stands, in the window's client coordinates.
@@ -227,15 +181,8 @@ std::string LabelsOnPage(const Page& page) {
     return labels;
 }
 
-class Printing : public AppFixture {
+class Printing : public PrintFixture {
 protected:
-    void SetUp() override {
-        UsePrintServer(PrintServerSocket(), "worksheets");
-        AppFixture::SetUp();
-        ASSERT_EQ(EmptyQueues(), "") << "jobs of earlier tests";
-        QFile::remove(JobFile());
-    }
-
     void Print() {
         QFile::remove(JobFile());
         QTest::mouseClick(WidgetOf(*Form1->PrintBtn), Qt::LeftButton);
@@ -281,7 +228,10 @@ TEST_F(Printing, AnUnsolvedPuzzlePrintsAsAnEmptyWorksheet) {
         << page.text.toStdString();
     EXPECT_TRUE(page.text.contains("the \"Solve\" button.")) << page.text.toStdString();
     EXPECT_EQ(page.images.count('\n'), 2) << page.images.toStdString();
-    EXPECT_EQ(LastJobTitle(), "Tavenic Rings");
+    // The job carries a token after the title, so that it can be found without its number.
+    EXPECT_TRUE(
+        QRegularExpression("^Tavenic Rings \\([0-9a-f]{12}\\)$").match(LastJobTitle()).hasMatch())
+        << LastJobTitle().toStdString();
     EXPECT_EQ(LeftInTemp(), QStringList());
 
     // White where the window's grey and the buttons were, and inside the memo.
@@ -393,10 +343,6 @@ TEST_F(Printing, TheInstructionsPrintWholeInTheirDesignedLines) {
     EXPECT_EQ(printed, designed);
 }
 
-// A print ends at its 10 s limit; then the window is restored and the error box built, which
-// on a machine with every core busy has been seen to take half a second.
-constexpr qint64 kBoxWithinMs = 11000;
-
 // The most of one answer from the print server that a print may hold.
 constexpr qsizetype kAnswerLimit = 1 << 20;
 // The memory a failing print may take beside its answer: the page, the box. The sanitizers
@@ -406,59 +352,6 @@ constexpr long kPrintMemoryRoom = 16l << 20;
 #else
 constexpr long kPrintMemoryRoom = 4l << 20;
 #endif
-
-// Watches one print from the moment it is made until its error box: when the box opened and
-// what it said, the longest the window went unserved meanwhile (timer ticks are 20 ms apart
-// while the event loop runs), and whether the pointer showed busy. atBox runs as the box opens.
-class PrintWatch {
-public:
-    explicit PrintWatch(std::function<void()> atBox = {})
-        : answerer_([this, atBox](QWidget* d) {
-              boxAfterMs = clock_.elapsed();
-              if (auto* box = qobject_cast<QMessageBox*>(d)) shown = box->text();
-              if (atBox) atBox();
-              d->close();
-          }) {
-        QObject::connect(&ticks_, &QTimer::timeout, [this] {
-            if (boxAfterMs >= 0) return;
-            longestGapMs = std::max(longestGapMs, clock_.elapsed() - lastTickMs_);
-            lastTickMs_ = clock_.elapsed();
-            const QCursor* pointer = QGuiApplication::overrideCursor();
-            busyPointer |= pointer && pointer->shape() == Qt::WaitCursor;
-        });
-        ticks_.start(20);
-        clock_.start();
-    }
-    int Boxes() const { return answerer_.count; }
-
-    qint64 boxAfterMs = -1;
-    QString shown;
-    qint64 longestGapMs = 0;
-    bool busyPointer = false;
-
-private:
-    QElapsedTimer clock_;
-    qint64 lastTickMs_ = 0;
-    ModalAnswerer answerer_;
-    // Last, so that it stops first.
-    QTimer ticks_;
-};
-
-// Waits until the server answers that the jobs created after newest all have an ended state,
-// and returns them.
-std::map<int, ipp_jstate_t> EndedJobsAfter(int newest, int ms = 30000) {
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        bool answered = false;
-        const auto jobs = JobsAfter(newest, &answered);
-        const bool ended = std::all_of(jobs.begin(), jobs.end(), [](const auto& job) {
-            return job.second >= IPP_JSTATE_CANCELED;
-        });
-        if ((answered && ended) || clock.elapsed() > ms) return jobs;
-        QTest::qWait(50);
-    }
-}
 
 // Servers that fail in the ways the outside world's do. Each print ends in the error box within
 // the time limit and a little margin, with the true message, the window restored first, the

@@ -66,3 +66,20 @@ TEST(Watchdog, GivingUpNeverReachesASocketThatTookTheClosedOnesNumber) {
     EXPECT_EQ(recv(number, &got, 1, MSG_DONTWAIT), 1) << "the give-up shut a stranger's socket";
     EXPECT_EQ(got, 'x');
 }
+
+// A socket watched after the give-up (a new connection of a look-up begun late) is shut at once.
+TEST(Watchdog, ASocketWatchedAfterTheGiveUpIsShutAtOnce) {
+    SocketPair pair;
+    PrintWatchdog watchdog = Unlimited();
+    watchdog.GiveUp();
+    watchdog.Watch(pair.ends[0]);
+    auto read = std::async(std::launch::async, [&] {
+        char byte;
+        return recv(pair.ends[0], &byte, 1, 0);
+    });
+    if (read.wait_for(2s) != std::future_status::ready) {
+        shutdown(pair.ends[0], SHUT_RDWR);
+        FAIL() << "the read waits on a socket watched after the give-up";
+    }
+    EXPECT_EQ(read.get(), 0);
+}

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "../src/canvas/ArcSweep.h"
+#include "../src/forms/DeferredClose.h"
+#include "../src/printing/JobFate.h"
+#include "../src/printing/PaintOnlyWait.h"
 #include "../src/printing/Watchdog.h"
 #include "../src/startup/DisplayChoice.h"
 #include "Bitmap.h"

@@ -25,6 +25,18 @@ Modes:
                 milliseconds after the first connection came: the paper comes late
   hold-page:MS  passes everything on, but holds the page itself until MS milliseconds after the
                 first connection came; a client that goes away meanwhile takes the page with it
+  ops:RULES     passes everything on, but treats the requests of some operations otherwise;
+                RULES are OP=ACTION[xN] separated by commas, OP the operation's number in hex
+                (0005 Create-Job, 0006 Send-Document, 0008 Cancel-Job, 0009 Get-Job-Attributes,
+                000a Get-Jobs) and ACTION one of: hold@MS (the answer held until MS
+                milliseconds after the first connection came), cut (the request reaches the
+                server, then the connection is closed instead of answered), stall (the request
+                goes on up to its document, which is held: the job waits for it for as long
+                as the connection lasts), status@HEX (the
+                request goes no further: it is answered with that IPP status); xN applies the
+                rule to the first N such requests only. A rule away=FROM-TO instead has the
+                server away from FROM to TO milliseconds after the first connection: every
+                connection made meanwhile is closed at once
   password      answers every request with 401, asking for a password
   forbidden     answers every request with 403
   upgrade       answers every request with 426, asking for encryption
@@ -59,7 +71,7 @@ PAGE_MARK = b"%PDF-"
 socket_path, mode, upstream_path = sys.argv[1], sys.argv[2], sys.argv[3]
 mode, _, argument = mode.partition(":")
 # The number after the mode is a pause or a hold in milliseconds, except for a redirect.
-pause_ms = int(argument) if argument and mode != "redirect" else 0
+pause_ms = int(argument) if argument and mode not in ("redirect", "ops") else 0
 TCP_MODES = ("no-accept", "pause-tcp")
 SELF_ANSWERING = ("password", "forbidden", "upgrade", "upgrade-job", "redirect", "endless")
 
@@ -130,6 +142,76 @@ def http_answer(status, body=b"", fields=b""):
 
 
 CREATE_JOB = 0x0005
+
+
+def parse_rules(text):
+    """{operation: [action, value, times left or None]} from the ops mode's argument."""
+    rules = {}
+    for rule in filter(None, text.split(",")):
+        operation, _, action = rule.partition("=")
+        if operation == "away":
+            rules[operation] = [int(ms) / 1000 for ms in action.split("-")]
+            continue
+        action, _, times = action.partition("x")
+        action, _, value = action.partition("@")
+        rules[int(operation, 16)] = [action, value, int(times) if times else None]
+    return rules
+
+
+rules = parse_rules(argument) if mode == "ops" else {}
+rules_lock = threading.Lock()
+
+
+def rule_for(operation):
+    """The action and value that apply to this request of operation, counted; None if none."""
+    with rules_lock:
+        rule = rules.get(operation)
+        if rule is None or rule[2] == 0:
+            return None
+        if rule[2] is not None:
+            rule[2] -= 1
+        return rule[0], rule[1]
+
+
+class RequestReader:
+    """Follows the requests on one connection as they pass: each one's operation, from the
+    first bytes of its IPP message after the HTTP header (libcups sends its length)."""
+
+    def __init__(self):
+        self.buffer = b""
+        self.body_left = 0
+
+    def feed(self, data):
+        """Splits data into pieces, each (bytes, operation or None): a piece with an operation
+        is the start of a new request, up to the end of that request's bytes in data."""
+        pieces = []
+        while data:
+            if self.body_left > 0:
+                n = min(self.body_left, len(data))
+                pieces.append((data[:n], None))
+                self.body_left -= n
+                data = data[n:]
+                continue
+            self.buffer += data
+            data = b""
+            end = self.buffer.find(b"\r\n\r\n")
+            if end < 0 or len(self.buffer) < end + 4 + 8:
+                continue  # the header, or the start of the message, is still to come
+            header = self.buffer[:end]
+            length = 0
+            for line in header.split(b"\r\n")[1:]:
+                name, _, value = line.partition(b":")
+                if name.strip().lower() == b"content-length":
+                    length = int(value.strip())
+            body = self.buffer[end + 4:]
+            operation = struct.unpack(">H", body[2:4])[0]
+            request_id = struct.unpack(">I", body[4:8])[0]
+            taken = min(length, len(body))
+            pieces.append((self.buffer[:end + 4 + taken], (operation, request_id)))
+            self.body_left = length - taken
+            data = body[taken:]
+            self.buffer = b""
+        return pieces
 job_refused = threading.Event()
 first_connection = []
 
@@ -206,6 +288,9 @@ class Connection(socketserver.BaseRequestHandler):
             return
         if mode == "close":
             return
+        away = rules.get("away")
+        if away and away[0] <= time.monotonic() - first_connection[0] < away[1]:
+            return
         if mode == "silent":
             while client.recv(65536):
                 pass
@@ -222,7 +307,35 @@ class Connection(socketserver.BaseRequestHandler):
             upstream.connect(upstream_path)
         except OSError:
             return  # the server behind is away: so is this one, for this connection
-        state = {"page": False, "answer_due": False, "paused": False}
+        state = {"page": False, "answer_due": False, "paused": False, "rule": None}
+        reader = RequestReader()
+
+        def by_operation(data):
+            """The ops mode: what goes on to the server of data, after the rules."""
+            passed = b""
+            for piece, request in reader.feed(data):
+                if request is not None:
+                    state["rule"] = rule_for(request[0])
+                    state["request_id"] = request[1]
+                rule = state["rule"]
+                if rule is not None and rule[0] == "status":
+                    if request is not None:
+                        answer = struct.pack(">BBHI", 2, 0, int(rule[1], 16), request[1]) + (
+                            b"\x01" + ipp_attribute(0x47, b"attributes-charset", b"utf-8") +
+                            ipp_attribute(0x48, b"attributes-natural-language", b"en") + b"\x03")
+                        # Once the whole request has come, as a server answers.
+                        state["own_answer"] = answer
+                    if reader.body_left == 0 and state.get("own_answer"):
+                        client.sendall(http_answer(b"200 OK", state.pop("own_answer")))
+                    continue
+                if rule is not None and rule[0] == "stall":
+                    if request is not None and PAGE_MARK in piece:
+                        passed += piece[:piece.index(PAGE_MARK)]
+                    elif request is not None:
+                        passed += piece
+                    continue
+                passed += piece
+            return passed
 
         def pause():
             if mode == "pause":
@@ -232,6 +345,8 @@ class Connection(socketserver.BaseRequestHandler):
 
         def from_client(data):
             pause()
+            if mode == "ops":
+                return by_operation(data)
             if PAGE_MARK in data:
                 state["page"] = True
                 if mode == "drop-in-job":
@@ -255,6 +370,11 @@ class Connection(socketserver.BaseRequestHandler):
 
         def from_server(data):
             pause()
+            rule = state["rule"]
+            if rule is not None and rule[0] == "hold":
+                time.sleep(max(0.0, first_connection[0] + int(rule[1]) / 1000 - time.monotonic()))
+            if rule is not None and rule[0] == "cut":
+                return None
             if mode == "trickle" or (mode == "trickle-job" and state["page"]):
                 trickle(client, data)
                 return b""

@@ -3,6 +3,7 @@
 #include "AfterCompleteFrame.h"
 #include "DeferredClose.h"
 #include "ErrorBox.h"
+#include "PrintFailure.h"
 #include "QtConvert.h"
 #include "StartOnDisplay.h"
 
@@ -63,6 +64,8 @@ void TApplication::Invoke(const TNotifyEvent& handler) {
     const HandlerRun run;
     try {
         handler();
+    } catch (const PrintFailure& failure) {
+        ShowErrorBox(Title, failure);
     } catch (const std::exception& e) {
         ShowException(e.what());
     } catch (...) {

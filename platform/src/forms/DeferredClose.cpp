@@ -1,7 +1,10 @@
 #include "DeferredClose.h"
 
+#include "CloseRequest.h"
 #include "PaintOnlyWait.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -9,7 +12,22 @@
 namespace {
 
 int handlersRunning = 0;
+int boxesOpen = 0;
 std::vector<QPointer<QWidget>> kept;
+
+// Sees the window manager's close requests before the toolkit drops those of blocked windows.
+class KeepBlockedCloses final : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (boxesOpen == 0 || handlersRunning == 0) return false;
+        const WId id = WindowManagerCloseOf(type, message);
+        if (!id) return false;
+        const QWidget* modal = QApplication::activeModalWidget();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != modal && window->internalWinId() == id) kept.emplace_back(window);
+        return false;
+    }
+};
 
 } // namespace
 
@@ -29,3 +47,14 @@ HandlerRun::~HandlerRun() {
     for (const QPointer<QWidget>& window : closing)
         if (window) window->close();
 }
+
+ErrorBoxOpen::ErrorBoxOpen() {
+    [[maybe_unused]] static KeepBlockedCloses* const filter = [] {
+        auto* installed = new KeepBlockedCloses;
+        QCoreApplication::instance()->installNativeEventFilter(installed);
+        return installed;
+    }();
+    ++boxesOpen;
+}
+
+ErrorBoxOpen::~ErrorBoxOpen() { --boxesOpen; }

@@ -1,4 +1,5 @@
-// A window closed while a print waits closes once the handler that printed has ended.
+// A window closed while a print waits, or while its error box is open, closes once the handler
+// that printed has ended.
 #pragma once
 
 class QWidget;
@@ -17,4 +18,15 @@ public:
     ~HandlerRun();
     HandlerRun(const HandlerRun&) = delete;
     HandlerRun& operator=(const HandlerRun&) = delete;
+};
+
+// Marks an error box open for as long as it lives: a window manager's close of a window that the
+// box blocks, which the toolkit would drop, is kept as one during a print is, and carried out
+// once the handler under way has ended (the box answered). Without a handler it is dropped.
+class ErrorBoxOpen {
+public:
+    ErrorBoxOpen();
+    ~ErrorBoxOpen();
+    ErrorBoxOpen(const ErrorBoxOpen&) = delete;
+    ErrorBoxOpen& operator=(const ErrorBoxOpen&) = delete;
 };

@@ -46,6 +46,9 @@
     X(ippAddInteger)                                                                               \
     X(ippAddBoolean)                                                                               \
     X(ippFindAttribute)                                                                            \
+    X(ippFirstAttribute)                                                                           \
+    X(ippNextAttribute)                                                                            \
+    X(ippGetName)                                                                                  \
     X(ippGetString)                                                                                \
     X(ippGetInteger)                                                                               \
     X(ippGetCount)                                                                                 \

@@ -2,6 +2,7 @@
 
 #include "DestinationSettings.h"
 #include "Exception.h"
+#include "JobFate.h"
 #include "PrintConnection.h"
 #include "PrintLimits.h"
 #include "ShortText.h"
@@ -9,10 +10,12 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <optional>
 #include <pthread.h>
 #include <string_view>
 #include <sys/eventfd.h>
+#include <sys/random.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -22,6 +25,12 @@ namespace {
 const char* const kNoDefault = "There is no default printer currently selected";
 const char* const kFateUnknown = "Whether the page prints could not be found out; the program "
                                  "has asked the print server to cancel it.";
+const char* const kNeverWhole =
+    "The page did not reach the print server whole, so it will not print.";
+const char* const kCancelNotReached = "Whether the page prints could not be found out, and the "
+                                      "print server could not be reached to cancel it.";
+const char* const kPrintedAfterAll = "The page has printed after all.";
+const char* const kWillNotPrint = "The page will not print.";
 
 std::atomic<int> underWay{0};
 
@@ -47,60 +56,91 @@ std::string Text(const Cups& cups, ipp_t* ipp, const char* name, ipp_tag_t tag) 
     return text ? text : "";
 }
 
-// The job's state and whether the server still waits for its document.
-struct JobFate {
-    int state = 0; // 0: unknown
-    bool incoming = false;
-};
+// A refusal that says only that the server cannot answer right now.
+bool Passing(ipp_status_t status) {
+    return status == IPP_STATUS_ERROR_BUSY || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
+           status == IPP_STATUS_ERROR_INTERNAL;
+}
 
+// Asks the server what became of the job, on a fresh connection, again while the server is away
+// or busy (restarting, reloading), until watchdog gives up; unknown then.
 JobFate AskJobFate(const Cups& cups, Watchdog& watchdog, int job, const std::string& printerUri) {
-    try {
-        PrintConnection connection(cups, watchdog, int(PrintLimits::kJobLookUp.count()));
-        const Ipp request = connection.Request(IPP_OP_GET_JOB_ATTRIBUTES, printerUri);
-        cups.ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-        const char* wanted[] = {"job-state", "job-state-reasons"};
-        cups.ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD,
-                           "requested-attributes", int(std::size(wanted)), nullptr, wanted);
-        const Ipp answer = connection.Exchange(request, "/");
-        if (!connection.Refusal(answer).empty()) return {};
-        ipp_attribute_t* state = cups.ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM);
-        JobFate fate{state ? cups.ippGetInteger(state, 0) : 0};
-        ipp_attribute_t* reasons =
-            cups.ippFindAttribute(answer.get(), "job-state-reasons", IPP_TAG_KEYWORD);
-        for (int i = 0; reasons && i < cups.ippGetCount(reasons); ++i) {
-            const char* reason = cups.ippGetString(reasons, i, nullptr);
-            fate.incoming |= reason && std::string_view(reason) == "job-incoming";
+    for (;;) {
+        try {
+            PrintConnection connection(cups, watchdog, int(PrintLimits::kJobLookUp.count()));
+            const Ipp request = connection.Request(IPP_OP_GET_JOB_ATTRIBUTES, printerUri);
+            cups.ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+            const char* wanted[] = {"job-state", "job-state-reasons", "number-of-documents"};
+            cups.ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD,
+                               "requested-attributes", int(std::size(wanted)), nullptr, wanted);
+            const Ipp answer = connection.Exchange(request, "/");
+            if (connection.Refusal(answer).empty()) {
+                ipp_attribute_t* state =
+                    cups.ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM);
+                JobFate fate{state ? cups.ippGetInteger(state, 0) : 0};
+                ipp_attribute_t* reasons =
+                    cups.ippFindAttribute(answer.get(), "job-state-reasons", IPP_TAG_KEYWORD);
+                for (int i = 0; reasons && i < cups.ippGetCount(reasons); ++i) {
+                    const char* reason = cups.ippGetString(reasons, i, nullptr);
+                    fate.incoming |= reason && std::string_view(reason) == "job-incoming";
+                }
+                // A server restarted or reloaded meanwhile holds the job without that reason,
+                // and without the page it never had whole.
+                ipp_attribute_t* documents =
+                    cups.ippFindAttribute(answer.get(), "number-of-documents", IPP_TAG_INTEGER);
+                fate.incoming |= documents && cups.ippGetInteger(documents, 0) == 0;
+                return fate;
+            }
+            if (!Passing(cups.ippGetStatusCode(answer.get()))) return {};
+        } catch (const std::exception&) {
+            // The server is away: it may be back in a moment.
         }
-        return fate;
-    } catch (const std::exception&) {
-        return {};
+        if (watchdog.GivenUp()) return {};
+        std::this_thread::sleep_for(PrintLimits::kCancelRetryGap);
     }
 }
 
-// Whether a job in this state prints or has printed, as the window counts it: waiting to print
-// counts, still waiting for its page does not. Empty when the state does not tell.
-std::optional<bool> Prints(const JobFate& fate) {
-    switch (fate.state) {
-    case IPP_JSTATE_PENDING:
-    case IPP_JSTATE_HELD:
-        return fate.incoming ? std::nullopt : std::optional(true);
-    case IPP_JSTATE_PROCESSING:
-    case IPP_JSTATE_STOPPED:
-    case IPP_JSTATE_COMPLETED:
-        return true;
-    case IPP_JSTATE_CANCELED:
-    case IPP_JSTATE_ABORTED:
-        return false;
-    default:
-        return std::nullopt;
+// The user's unfinished job of this name on the printer: its number, 0 when there is none.
+int FindJobNamed(const Cups& cups, PrintConnection& connection, const std::string& printerUri,
+                 const std::string& name) {
+    const Ipp request = connection.Request(IPP_OP_GET_JOBS, printerUri);
+    cups.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr,
+                      "not-completed");
+    cups.ippAddBoolean(request.get(), IPP_TAG_OPERATION, "my-jobs", 1);
+    const char* wanted[] = {"job-id", "job-name"};
+    cups.ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                       int(std::size(wanted)), nullptr, wanted);
+    const Ipp answer = connection.Exchange(request, "/");
+    const ipp_status_t status = cups.ippGetStatusCode(answer.get());
+    if (status == IPP_STATUS_ERROR_NOT_FOUND) return 0;
+    if (status > IPP_STATUS_OK_EVENTS_COMPLETE) throw Exception(connection.Refusal(answer));
+    // Each job's attributes form a group of their own, in the server's order.
+    int id = 0;
+    bool named = false;
+    for (ipp_attribute_t* attribute = cups.ippFirstAttribute(answer.get()); attribute;
+         attribute = cups.ippNextAttribute(answer.get())) {
+        const char* attributeName = cups.ippGetName(attribute);
+        if (!attributeName) {
+            id = 0;
+            named = false;
+        } else if (std::string_view(attributeName) == "job-id") {
+            id = cups.ippGetInteger(attribute, 0);
+        } else if (std::string_view(attributeName) == "job-name") {
+            const char* jobName = cups.ippGetString(attribute, 0, nullptr);
+            named = jobName && jobName == name;
+        }
+        if (named && id > 0) return id;
     }
+    return 0;
 }
 
 enum class Cancel { Done, AlreadyEnded, NotReached };
 
 // Cancels the job on a connection of its own, trying again while the server is away or busy
-// (restarting, reloading), within the cancel's limit.
-Cancel CancelJob(const Cups& cups, int job, const std::string& printerUri,
+// (restarting, reloading), within the cancel's limit. A job whose number never came (job 0) is
+// found first among the user's by its name, which no other job has; none there has nothing to
+// cancel.
+Cancel CancelJob(const Cups& cups, int job, const std::string& name, const std::string& printerUri,
                  const std::string& resource) {
     const auto until = std::chrono::steady_clock::now() + PrintLimits::kCancel;
     for (;;) {
@@ -109,6 +149,8 @@ Cancel CancelJob(const Cups& cups, int job, const std::string& printerUri,
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 until - std::chrono::steady_clock::now());
             PrintConnection connection(cups, own, int(std::max<long long>(1, left.count())));
+            if (job == 0) job = FindJobNamed(cups, connection, printerUri, name);
+            if (job == 0) return Cancel::AlreadyEnded;
             const Ipp request = connection.Request(IPP_OP_CANCEL_JOB, printerUri);
             cups.ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
             const Ipp answer = connection.Exchange(request, resource.c_str());
@@ -117,16 +159,31 @@ Cancel CancelJob(const Cups& cups, int job, const std::string& printerUri,
             if (status == IPP_STATUS_ERROR_NOT_POSSIBLE || status == IPP_STATUS_ERROR_NOT_FOUND)
                 return Cancel::AlreadyEnded;
             // Any other refusal but a passing one is final.
-            if (status != IPP_STATUS_ERROR_BUSY && status != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE &&
-                status != IPP_STATUS_ERROR_INTERNAL)
-                return Cancel::NotReached;
+            if (!Passing(status)) return Cancel::NotReached;
         } catch (const std::exception&) {
-            // The server is away: it may be back in a moment.
+            // The server is away or busy: it may be back in a moment.
         }
         if (std::chrono::steady_clock::now() + PrintLimits::kCancelRetryGap >= until)
             return Cancel::NotReached;
         std::this_thread::sleep_for(PrintLimits::kCancelRetryGap);
     }
+}
+
+// A token no other job's name has, from the system's random source.
+std::string UniqueToken() {
+    unsigned char bytes[6] = {};
+    if (getrandom(bytes, sizeof bytes, 0) != ssize_t(sizeof bytes)) {
+        // Never short for so few bytes once the system has started; the time then stands in.
+        const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+        std::memcpy(bytes, &now, sizeof bytes);
+    }
+    std::string token;
+    for (const unsigned char byte : bytes) {
+        const char* const digits = "0123456789abcdef";
+        token += digits[byte >> 4];
+        token += digits[byte & 15];
+    }
+    return token;
 }
 
 } // namespace
@@ -161,9 +218,10 @@ PrintConversation::Start(const Cups& cups, const std::string& title,
 
 PrintConversation::PrintConversation(const Cups& cups, std::string title,
                                      std::chrono::steady_clock::time_point windowLimit)
-    : cups_(cups), title_(std::move(title)),
+    : cups_(cups), title_(std::move(title)), jobName_(title_ + " (" + UniqueToken() + ")"),
       deadline_(windowLimit - PrintLimits::kWindow + PrintLimits::kConversation),
-      watchdog_(deadline_), lookUpWatchdog_(windowLimit + PrintLimits::kJobLookUp),
+      watchdog_(deadline_),
+      lookUpWatchdog_(windowLimit + PrintLimits::kJobLookUp + PrintLimits::kLateVerdict),
       wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (wake_ < 0) throw Exception("The print could not be started: no event descriptor.");
 }
@@ -212,12 +270,15 @@ void PrintConversation::Abandon() {
         abandoned_ = true;
         if (stage_ < Stage::Printed) {
             stage_ = Stage::Failed;
-            failure_ =
-                mayHoldJob_ ? std::string(kPrintTimedOut) + " " + kFateUnknown : kPrintTimedOut;
+            // A job whose page never went cannot print, whatever the server does with it.
+            doubtSaid_ = pageGoing_;
+            failure_ = pageGoing_    ? std::string(kPrintTimedOut) + " " + kFateUnknown
+                       : mayHoldJob_ ? std::string(kPrintTimedOut) + " " + kNeverWhole
+                                     : kPrintTimedOut;
         }
     }
+    // The job's fate is still asked after, so that the box can be corrected.
     watchdog_.GiveUp();
-    lookUpWatchdog_.GiveUp();
     changed_.notify_all();
 }
 
@@ -230,7 +291,15 @@ void PrintConversation::EndAll(std::chrono::milliseconds wait) {
         for (const auto& weak : registry.conversations)
             if (auto conversation = weak.lock()) live.push_back(std::move(conversation));
     }
-    for (const auto& conversation : live) conversation->Abandon();
+    for (const auto& conversation : live) {
+        conversation->Abandon();
+        {
+            const std::lock_guard lock(conversation->mutex_);
+            conversation->programEnds_ = true;
+        }
+        // Nobody reads the box's words any more: only the cancel is still to come.
+        conversation->lookUpWatchdog_.GiveUp();
+    }
     // One without a job (a name look-up that cannot be interrupted) holds nothing to wait for.
     for (const auto& conversation : live) {
         std::unique_lock lock(conversation->mutex_);
@@ -258,15 +327,14 @@ void PrintConversation::Run() {
         // The failed connection closes before the cancel: the server may refuse to cancel a
         // job whose document is still arriving.
     }
-    if (!failure.empty() && job.id > 0) {
-        if (!job.pageSent) {
-            CancelJob(cups_, job.id, job.printerUri, job.resource);
-            Publish(Stage::Failed, failure);
-        } else if (const Stage stage = FindOutWhatBecameOf(job, failure);
-                   !Publish(stage, failure) && stage == Stage::Printed) {
-            // The window said the page may not print, and asked for it not to.
-            CancelJob(cups_, job.id, job.printerUri, job.resource);
-        }
+    if (!failure.empty() && job.pageSent) {
+        FindOutWhatBecameOf(job, failure);
+    } else if (!failure.empty() && job.createAsked) {
+        // The page never went, so it cannot print; the job, found by its name when its number
+        // never came, must not wait for it.
+        const Cancel cancel = CancelJob(cups_, job.id, jobName_, job.printerUri, job.resource);
+        Publish(Stage::Failed,
+                cancel == Cancel::NotReached ? failure + " " + kNeverWhole : failure);
     } else if (!failure.empty()) {
         Publish(Stage::Failed, failure);
     }
@@ -279,31 +347,68 @@ void PrintConversation::Run() {
     --underWay;
 }
 
-// The page's answer did not come: the server may have the page all the same.
-PrintConversation::Stage PrintConversation::FindOutWhatBecameOf(const Job& job,
-                                                                std::string& failure) {
+// The page's answer did not come: the server may have the page all the same. Its fate is asked
+// until the look-up's watchdog gives up (the program's end, or kLateVerdict after the window's
+// give-up); a page the server does not print is cancelled, and one it prints is not.
+void PrintConversation::FindOutWhatBecameOf(const Job& job, const std::string& failure) {
     const JobFate fate = AskJobFate(cups_, lookUpWatchdog_, job.id, job.printerUri);
-    if (const auto prints = Prints(fate)) return *prints ? Stage::Printed : Stage::Failed;
+    if (const auto prints = Prints(fate)) return Decide(*prints, failure);
     if (fate.state == 0) {
-        // Said before the cancel, which may take the server's whole limit.
-        failure += std::string(" ") + kFateUnknown;
-        Publish(Stage::Failed, failure);
-        CancelJob(cups_, job.id, job.printerUri, job.resource);
-        return Stage::Failed;
+        // Said before the cancel, which may take the server's whole limit; corrected once known.
+        const std::lock_guard lock(mutex_);
+        if (!abandoned_) {
+            stage_ = Stage::Failed;
+            failure_ = failure + " " + kFateUnknown;
+            doubtSaid_ = true;
+            Wake();
+        }
     }
-    // Still waiting for its page, which must not print later.
-    switch (CancelJob(cups_, job.id, job.printerUri, job.resource)) {
+    // Unknown, or still waiting for its page, which must not print later.
+    const auto cancelFrom = std::chrono::steady_clock::now();
+    switch (CancelJob(cups_, job.id, {}, job.printerUri, job.resource)) {
     case Cancel::Done:
-        return Stage::Failed;
-    case Cancel::AlreadyEnded: // the page may have arrived whole meanwhile
-        if (const auto prints = Prints(AskJobFate(cups_, lookUpWatchdog_, job.id, job.printerUri)))
-            return *prints ? Stage::Printed : Stage::Failed;
+        return Decide(false, failure);
+    case Cancel::AlreadyEnded: {
+        // The page may have arrived whole meanwhile: asked again within the cancel's limit,
+        // unless the program is ending.
+        Watchdog again(cancelFrom + PrintLimits::kCancel);
+        if (ProgramEnds()) again.GiveUp();
+        if (const auto prints = Prints(AskJobFate(cups_, again, job.id, job.printerUri)))
+            return Decide(*prints, failure);
         break;
+    }
     case Cancel::NotReached:
         break;
     }
-    failure += std::string(" ") + kFateUnknown;
-    return Stage::Failed;
+    const std::lock_guard lock(mutex_);
+    if (fate.state != 0) {
+        // The server said it was still waiting for the page, which goes no more.
+        failure_ = (abandoned_ ? kPrintTimedOut : failure) + " " + kNeverWhole;
+    } else if (doubtSaid_) {
+        failure_ = (abandoned_ ? kPrintTimedOut : failure) + " " + kCancelNotReached;
+    }
+    stage_ = Stage::Failed;
+    Wake();
+}
+
+void PrintConversation::Decide(bool prints, const std::string& failure) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (!abandoned_ && !doubtSaid_) {
+            stage_ = prints ? Stage::Printed : Stage::Failed;
+            if (!prints) failure_ = failure;
+        } else if (doubtSaid_) {
+            // The box may be up with words of doubt: they give way to the truth.
+            failure_ = (abandoned_ ? kPrintTimedOut : failure) + " " +
+                       (prints ? kPrintedAfterAll : kWillNotPrint);
+        }
+    }
+    Wake();
+}
+
+bool PrintConversation::ProgramEnds() const {
+    const std::lock_guard lock(mutex_);
+    return programEnds_;
 }
 
 bool PrintConversation::MayCreateJob() {
@@ -368,8 +473,9 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
     {
         const Ipp request = connection.Request(IPP_OP_CREATE_JOB, job.printerUri);
         cups_.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
-                           title_.c_str());
+                           jobName_.c_str());
         options.AddTo(request.get());
+        job.createAsked = true;
         const Ipp answer = connection.Ask(request, job.resource.c_str());
         ipp_attribute_t* id = cups_.ippFindAttribute(answer.get(), "job-id", IPP_TAG_INTEGER);
         job.id = id ? cups_.ippGetInteger(id, 0) : 0;
@@ -377,6 +483,10 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
     }
     {
         job.pageSent = true;
+        {
+            const std::lock_guard lock(mutex_);
+            pageGoing_ = true;
+        }
         const Ipp request = connection.Request(IPP_OP_SEND_DOCUMENT, job.printerUri);
         cups_.ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job.id);
         cups_.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr,
@@ -408,8 +518,11 @@ void PrintConversation::Wake() {
 
 bool PrintConversation::AwaitPage(std::string& page) {
     std::unique_lock lock(mutex_);
-    changed_.wait_until(lock, deadline_, [&] { return pageGiven_ || watchdog_.GivenUp(); });
-    if (!pageGiven_ || watchdog_.GivenUp()) return false;
+    // The give-ups are set under the lock and read here under it, so that none can fall between
+    // the check and the wait.
+    const auto givenUp = [&] { return windowGaveUp_ || abandoned_; };
+    changed_.wait_until(lock, deadline_, [&] { return pageGiven_ || givenUp(); });
+    if (!pageGiven_ || givenUp() || watchdog_.GivenUp()) return false;
     page = std::move(page_);
     return true;
 }

@@ -62,15 +62,19 @@ private:
         int id = 0;
         std::string printerUri;
         std::string resource;
-        bool pageSent = false; // the page's request has begun
+        bool createAsked = false; // a job may exist though its number never came
+        bool pageSent = false;    // the page's request has begun
     };
 
     PrintConversation(const Cups& cups, std::string title,
                       std::chrono::steady_clock::time_point windowLimit);
     void Run();
     void Converse(PrintConnection& connection, Job& job);
-    Stage FindOutWhatBecameOf(const Job& job, std::string& failure);
+    void FindOutWhatBecameOf(const Job& job, const std::string& failure);
+    // The page's fate, learnt: published, or correcting the words of doubt already said.
+    void Decide(bool prints, const std::string& failure);
     bool MayCreateJob();
+    bool ProgramEnds() const;
     // False, and nothing changed, once the outcome has been decided by Abandon.
     bool Publish(Stage stage, const std::string& failure = {});
     void Wake();
@@ -80,9 +84,11 @@ private:
     // A copy: the library's table may be replaced while this thread still runs.
     const Cups cups_;
     const std::string title_;
+    // The job's name, which no other job has, so that it can be found without its number.
+    const std::string jobName_;
     const std::chrono::steady_clock::time_point deadline_;
     Watchdog watchdog_;
-    // The look-up of the job's fate, given up by Abandon.
+    // The look-up of the job's fate, given up at the program's end, else at its deadline.
     Watchdog lookUpWatchdog_;
     const int wake_;
     mutable std::mutex mutex_;
@@ -96,4 +102,7 @@ private:
     bool mayHoldJob_ = false;
     bool windowGaveUp_ = false;
     bool abandoned_ = false;
+    bool pageGoing_ = false; // the page's request has begun
+    bool doubtSaid_ = false; // the words say the page's fate is not known
+    bool programEnds_ = false;
 };

@@ -15,6 +15,7 @@
 #include "PaintOnlyWait.h"
 #include "PrintConnection.h"
 #include "PrintConversation.h"
+#include "PrintFailure.h"
 #include "PrintLimits.h"
 #include "PrintTermination.h"
 #include "QtString.h"
@@ -53,7 +54,7 @@ void PrintWindow(QWidget& window, const std::string& title) {
                            [&] { return conversation->CurrentStage() >= Stage::Printed; });
             if (conversation->CurrentStage() != Stage::Printed) conversation->Abandon();
         }
-        if (conversation->CurrentStage() == Stage::Failed) throw Exception(conversation->Failure());
+        if (conversation->CurrentStage() == Stage::Failed) throw PrintFailure(conversation);
     };
     reach(Stage::PaperKnown);
     // Both the document and the job carry the program's title.
