@@ -131,11 +131,12 @@ std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv, const std::
                                              const std::string& applicationName) {
     if (const std::string ignored = IgnoreUnusableScaleFactor(); !ignored.empty())
         Say(programName, ignored);
-    if (const std::string left = LeaveSilentSessionBus(); !left.empty()) Say(programName, left);
     const DisplaySettings settings = ReadDisplaySettings(argc, argv);
     const DisplayProbes probes = SystemDisplayProbes(); // held until Qt has connected
     const PlatformChoice choice = ChoosePlatform(settings, probes);
     if (!choice.failure.empty()) Fail(programName, choice.failure);
+    // Only once a display is found: finding the bus may ask dbus-launch, which asks X.
+    if (const std::string left = LeaveSilentSessionBus(); !left.empty()) Say(programName, left);
     if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
     const FailureInOneLine guard(programName, choice.platform.empty() ? settings.chosenPlatform
                                                                       : choice.platform);
