@@ -36,6 +36,21 @@ silent=":$silent"
 full=$(free_display $((${silent#:} + 1)))
 silent_socket "/tmp/.X11-unix/X$full" --lock "/tmp/.X$full-lock" --full
 full=":$full"
+# X displays in front of the live server: one that stops after answering its first client (the
+# probe), and one that answers only after the probes' limit, noting when its client hangs up.
+x_relay() { # NUMBER [x_relay.py OPTION...]
+    "$(dirname "$0")/x_relay.py" "/tmp/.X11-unix/X$1" "/tmp/.X11-unix/X${live#:}" \
+        --lock "/tmp/.X$1-lock" "${@:2}" &
+    track $!
+    for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X$1" ] && return; sleep 0.1; done
+    fail "no X relay at :$1"
+}
+stopping=$(free_display $((${full#:} + 1)))
+x_relay "$stopping" --first-only
+stopping=":$stopping"
+late=$(free_display $((${stopping#:} + 1)))
+x_relay "$late" --delay 2.5 --log "$out/late-x.log"
+late=":$late"
 
 start_x_server 1024x768 "$out/xvfb-8bit.log" 8
 eight_bit=$x_display
@@ -118,6 +133,7 @@ cases=(
     "QT_SCALE_FACTOR=1000|DISPLAY=$live QT_SCALE_FACTOR=1000||runs on x11|$P: QT_SCALE_FACTOR=1000 is not a scale factor*; ignored."
     "X server that never answers|DISPLAY=$silent||exit 1|$P: cannot open a window: no X server answers at DISPLAY=$silent, and WAYLAND_DISPLAY is not set."
     "Wayland compositor that never answers, X unreachable|DISPLAY=$dead WAYLAND_DISPLAY=wayland-silent||exit 1|$P: cannot open a window: no X server answers at DISPLAY=$dead, and no Wayland compositor answers at $runtime/wayland-silent."
+    "X server that stops after the probe|DISPLAY=$stopping||exit 1|$P: cannot open a window: the X server at DISPLAY=$stopping stopped answering."
     "-platform xcb, X server that never answers|DISPLAY=$silent|-platform xcb|exit 1|$P: cannot open a window on the platform xcb: no X server answers at DISPLAY=$silent."
     "session bus that never answers|DISPLAY=$live DBUS_SESSION_BUS_ADDRESS=unix:path=$out/silent-bus||runs on x11|$P: the session bus at unix:path=$out/silent-bus does not answer; starting without the accessibility bridge."
     "X server with a full listen queue|DISPLAY=$full||exit 1|$P: cannot open a window: no X server answers at DISPLAY=$full, and WAYLAND_DISPLAY is not set."
@@ -167,4 +183,23 @@ for row in "${cases[@]}"; do
         echo "ok: $name: $got in $took ms${line:+: ${line:0:100}}"
     fi
 done
-[ "$failures" -eq 0 ] || fail "$failures of ${#cases[@]} display cases"
+
+# An X connection that completes only after the probes' limit is closed as it comes, not kept
+# for the life of the program (which runs on Wayland meanwhile).
+env -u DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u DBUS_SESSION_BUS_ADDRESS \
+    XDG_RUNTIME_DIR="$runtime" DISPLAY="$late" WAYLAND_DISPLAY=wayland-live "$program" \
+    >/dev/null 2>"$out/late-x.err" &
+pid=$!
+sleep 4
+if ! kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: late X connection: the program ended: $(head -n 1 "$out/late-x.err")" >&2
+    failures=$((failures + 1))
+elif ! grep -q closed "$out/late-x.log" 2>/dev/null; then
+    echo "FAIL: late X connection: still open 1.5 s after it completed" >&2
+    failures=$((failures + 1))
+else
+    echo "ok: late X connection: closed as it completed"
+fi
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+[ "$failures" -eq 0 ] || fail "$failures of $((${#cases[@]} + 1)) display cases"
