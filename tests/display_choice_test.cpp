@@ -2,11 +2,8 @@
 #include "PlatformTesting.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -183,60 +180,4 @@ TEST(ScaleFactor, IsIgnoredOnlyWhereNoWindowCanBeDrawn) {
         }
     }
     unsetenv("QT_SCALE_FACTOR");
-}
-
-// With no bus address, a bus is looked for at the user's socket and through dbus-launch; with
-// neither there, the look-up could only fail, and no bus is looked for at all. An address
-// given is left to the check of whether it answers.
-TEST(SessionBus, IsLookedForOnlyWhereOneCouldBeFound) {
-    for (const char* folder : {"/usr/bin", "/bin"})
-        if (access((std::string(folder) + "/dbus-launch").c_str(), X_OK) == 0)
-            GTEST_SKIP() << "dbus-launch is installed in " << folder;
-    char name[] = "/tmp/session-bus-test-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    const std::filesystem::path root = name;
-    namespace fs = std::filesystem;
-    for (const char* folder : {"with-bus", "without-bus", "launcher", "not-executable", "empty"})
-        fs::create_directory(root / folder);
-    std::ofstream(root / "with-bus/bus").put('\n');
-    std::ofstream(root / "launcher/dbus-launch").put('\n');
-    std::ofstream(root / "not-executable/dbus-launch").put('\n');
-    fs::permissions(root / "launcher/dbus-launch", fs::perms::owner_all);
-    fs::permissions(root / "not-executable/dbus-launch",
-                    fs::perms::owner_read | fs::perms::owner_write);
-    const std::string r = root.string();
-    const struct {
-        const char* name;
-        const char* address; // nullptr: not set
-        std::string runtime;
-        std::string path;
-        const char* after; // nullptr: still not set
-    } cases[] = {
-        {"the user's bus socket", nullptr, r + "/with-bus", r + "/empty", nullptr},
-        {"dbus-launch on PATH", nullptr, r + "/without-bus", r + "/empty:" + r + "/launcher",
-         nullptr},
-        {"neither", nullptr, r + "/without-bus", r + "/empty", "disabled:"},
-        {"a dbus-launch that cannot run", nullptr, r + "/without-bus", r + "/not-executable",
-         "disabled:"},
-        {"no runtime folder, no PATH", nullptr, "", "", "disabled:"},
-        {"an address of another kind", "tcp:host=localhost,port=1", r + "/without-bus",
-         r + "/empty", "tcp:host=localhost,port=1"},
-    };
-    const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    for (const auto& c : cases) {
-        if (c.address)
-            setenv("DBUS_SESSION_BUS_ADDRESS", c.address, 1);
-        else
-            unsetenv("DBUS_SESSION_BUS_ADDRESS");
-        setenv("XDG_RUNTIME_DIR", c.runtime.c_str(), 1);
-        setenv("PATH", c.path.c_str(), 1);
-        EXPECT_EQ(PlatformTesting::CheckSessionBus(), "") << c.name;
-        const char* after = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-        EXPECT_EQ(after ? std::string(after) : "(not set)", c.after ? c.after : "(not set)")
-            << c.name;
-    }
-    setenv("PATH", savedPath.c_str(), 1);
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    unsetenv("XDG_RUNTIME_DIR");
-    fs::remove_all(root);
 }

@@ -8,6 +8,7 @@
 #include "../src/printing/PaintOnlyWait.h"
 #include "../src/printing/Watchdog.h"
 #include "../src/startup/DisplayChoice.h"
+#include "../src/startup/XConnectionWatch.h"
 #include "Bitmap.h"
 #include "Forms.h"
 #include "SystemMetrics.h"
@@ -94,6 +95,9 @@ bool FontConfigReadOnSecondThread();
 // Start-up's check of QT_SCALE_FACTOR in this process's environment: the line it prints (empty:
 // the value is left to Qt), the variable removed when the line says it is ignored.
 std::string CheckScaleFactor();
+
+// Start-up's watch on Qt's own connection to the X server that answered the probe.
+using XServerWatch = ::XConnectionWatch;
 
 // Start-up's check of the session bus in this process's environment: the line it prints, and
 // DBUS_SESSION_BUS_ADDRESS pointed at no bus where none could be reached.

@@ -13,27 +13,44 @@ fresh_folder "$out"
 # A bare X server, with no other client, as under xvfb-run.
 start_x_server 1024x768 "$out/xvfb.log"
 live=$x_display
-dead=$((${live#:} + 100))
-while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
-dead=":$dead"
+# The first display number from N on that no X server has taken.
+free_display() { # N
+    local n=$1
+    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+    echo "$n"
+}
+dead=":$(free_display $((${live#:} + 100)))"
 
 # Servers that accept connections and never answer: an X server, a Wayland compositor and a
 # session bus.
 silent_socket() { # PATH [silent_socket.py OPTION...]
     "$(dirname "$0")/silent_socket.py" "$@" &
     track $!
-    for _ in $(seq 50); do [ -S "$1" ] && return; sleep 0.1; done
+    for _ in $(seq 50); do [ -e "$1" ] && return; sleep 0.1; done
     fail "no silent server at $1"
 }
-silent=$((${dead#:} + 1))
-while [ -e "/tmp/.X11-unix/X$silent" ] || [ -e "/tmp/.X$silent-lock" ]; do silent=$((silent + 1)); done
+silent=$(free_display $((${dead#:} + 1)))
 silent_socket "/tmp/.X11-unix/X$silent" --lock "/tmp/.X$silent-lock"
 silent=":$silent"
 # And servers whose listen queue is full and never accepted: a connect would wait for ever.
-full=$((${silent#:} + 1))
-while [ -e "/tmp/.X11-unix/X$full" ] || [ -e "/tmp/.X$full-lock" ]; do full=$((full + 1)); done
+full=$(free_display $((${silent#:} + 1)))
 silent_socket "/tmp/.X11-unix/X$full" --lock "/tmp/.X$full-lock" --full
 full=":$full"
+# X displays in front of the live server: one that stops after answering its first client (the
+# probe), and one that answers only after the probes' limit, noting when its client hangs up.
+x_relay() { # NUMBER [x_relay.py OPTION...]
+    "$(dirname "$0")/x_relay.py" "/tmp/.X11-unix/X$1" "/tmp/.X11-unix/X${live#:}" \
+        --lock "/tmp/.X$1-lock" "${@:2}" &
+    track $!
+    for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X$1" ] && return; sleep 0.1; done
+    fail "no X relay at :$1"
+}
+stopping=$(free_display $((${full#:} + 1)))
+x_relay "$stopping" --first-only
+stopping=":$stopping"
+late=$(free_display $((${stopping#:} + 1)))
+x_relay "$late" --delay 2.5 --log "$out/late-x.log"
+late=":$late"
 
 start_x_server 1024x768 "$out/xvfb-8bit.log" 8
 eight_bit=$x_display
@@ -43,6 +60,17 @@ silent_socket "$runtime/wayland-silent"
 silent_socket "$out/silent-bus"
 silent_socket "$runtime/wayland-full" --full
 silent_socket "$out/full-bus" --full
+# Session buses at every kind of address the bus library connects to, and one that answers.
+silent_socket "$out/abstract-bus" --abstract
+silent_socket "$out/tcp-bus" --tcp
+tcp_bus="tcp:host=127.0.0.1,port=$(cat "$out/tcp-bus")"
+silent_socket "$out/answering-bus" --answer
+mkdir -m 700 "$out/bus-runtime"
+silent_socket "$out/bus-runtime/bus"
+# Where no bus is found, the bus library asks dbus-launch (its own, else PATH's) for one.
+mkdir -p "$out/launcher"
+printf '#!/bin/sh\nprintf "unix:path=%s\\000"\n' "$out/silent-bus" >"$out/launcher/dbus-launch"
+chmod +x "$out/launcher/dbus-launch"
 
 # Waits until the program shows its window, on X (found by its process) or on Wayland (its
 # protocol log names the window); prints the platform, or "ended".
@@ -75,6 +103,7 @@ printf '[Paths]\nPlugins=%s\n' "$out/no-wayland/plugins" >"$out/no-wayland/qt.co
 no_wayland="$out/no-wayland/$(basename "$program")"
 
 P="tavenic-rings"
+silent_bus() { echo "$P: the session bus at $1 does not answer; starting without the accessibility bridge."; }
 # name | environment | arguments | expected outcome | first line of stderr (a glob; empty: none)
 # [| the program, when not the one built]
 # Every row runs in a session with XDG_RUNTIME_DIR and WAYLAND_DEBUG=client, so that a program
@@ -104,12 +133,22 @@ cases=(
     "QT_SCALE_FACTOR=1000|DISPLAY=$live QT_SCALE_FACTOR=1000||runs on x11|$P: QT_SCALE_FACTOR=1000 is not a scale factor*; ignored."
     "X server that never answers|DISPLAY=$silent||exit 1|$P: cannot open a window: no X server answers at DISPLAY=$silent, and WAYLAND_DISPLAY is not set."
     "Wayland compositor that never answers, X unreachable|DISPLAY=$dead WAYLAND_DISPLAY=wayland-silent||exit 1|$P: cannot open a window: no X server answers at DISPLAY=$dead, and no Wayland compositor answers at $runtime/wayland-silent."
+    "X server that stops after the probe|DISPLAY=$stopping||exit 1|$P: cannot open a window: the X server at DISPLAY=$stopping stopped answering."
     "-platform xcb, X server that never answers|DISPLAY=$silent|-platform xcb|exit 1|$P: cannot open a window on the platform xcb: no X server answers at DISPLAY=$silent."
     "session bus that never answers|DISPLAY=$live DBUS_SESSION_BUS_ADDRESS=unix:path=$out/silent-bus||runs on x11|$P: the session bus at unix:path=$out/silent-bus does not answer; starting without the accessibility bridge."
     "X server with a full listen queue|DISPLAY=$full||exit 1|$P: cannot open a window: no X server answers at DISPLAY=$full, and WAYLAND_DISPLAY is not set."
     "Wayland compositor with a full listen queue, X unreachable|DISPLAY=$dead WAYLAND_DISPLAY=wayland-full||exit 1|$P: cannot open a window: no X server answers at DISPLAY=$dead, and no Wayland compositor answers at $runtime/wayland-full."
     "session bus with a full listen queue|DISPLAY=$live DBUS_SESSION_BUS_ADDRESS=unix:path=$out/full-bus||runs on x11|$P: the session bus at unix:path=$out/full-bus does not answer; starting without the accessibility bridge."
     "8-bit X server|DISPLAY=$eight_bit||exit 1|$P: cannot draw on the X display $eight_bit: Qt cannot paint in its 8-bit colours; use a display with 16 or 24 bits per pixel."
+    "the user's session bus socket that never answers, no address set|DISPLAY=$live XDG_RUNTIME_DIR=$out/bus-runtime||runs on x11|$(silent_bus "unix:path=$out/bus-runtime/bus")"
+    "session bus at unix:abstract that never answers|DISPLAY=$live DBUS_SESSION_BUS_ADDRESS=unix:abstract=$out/abstract-bus||runs on x11|$(silent_bus "unix:abstract=$out/abstract-bus")"
+    "session bus at tcp that never answers|DISPLAY=$live DBUS_SESSION_BUS_ADDRESS=$tcp_bus||runs on x11|$(silent_bus "$tcp_bus")"
+    "session bus behind unix:tmpdir in a list|DISPLAY=$live DBUS_SESSION_BUS_ADDRESS=unix:tmpdir=/tmp;unix:path=$out/silent-bus||runs on x11|$(silent_bus "unix:tmpdir=/tmp;unix:path=$out/silent-bus")"
+    "session buses, the first silent and the second answering|DISPLAY=$live DBUS_SESSION_BUS_ADDRESS=unix:path=$out/silent-bus;unix:path=$out/answering-bus||runs on x11|$(silent_bus "unix:path=$out/silent-bus;unix:path=$out/answering-bus")"
+)
+# The system's own dbus-launch would be asked first.
+[ -x /usr/bin/dbus-launch ] || cases+=(
+    "session bus from dbus-launch that never answers|DISPLAY=$live PATH=$out/launcher:$PATH||runs on x11|$(silent_bus autolaunch:)"
 )
 
 failures=0
@@ -119,7 +158,7 @@ for row in "${cases[@]}"; do
     i=$((i + 1))
     log="$out/case-$i.err"
     # shellcheck disable=SC2086 # the environment and the arguments are lists of words
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u DBUS_SESSION_BUS_ADDRESS \
         XDG_RUNTIME_DIR="$runtime" WAYLAND_DEBUG=client $environment "${run:-$program}" $arguments >/dev/null 2>"$log" &
     pid=$!
     started=$(date +%s%N)
@@ -144,4 +183,23 @@ for row in "${cases[@]}"; do
         echo "ok: $name: $got in $took ms${line:+: ${line:0:100}}"
     fi
 done
-[ "$failures" -eq 0 ] || fail "$failures of ${#cases[@]} display cases"
+
+# An X connection that completes only after the probes' limit is closed as it comes, not kept
+# for the life of the program (which runs on Wayland meanwhile).
+env -u DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u DBUS_SESSION_BUS_ADDRESS \
+    XDG_RUNTIME_DIR="$runtime" DISPLAY="$late" WAYLAND_DISPLAY=wayland-live "$program" \
+    >/dev/null 2>"$out/late-x.err" &
+pid=$!
+sleep 4
+if ! kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: late X connection: the program ended: $(head -n 1 "$out/late-x.err")" >&2
+    failures=$((failures + 1))
+elif ! grep -q closed "$out/late-x.log" 2>/dev/null; then
+    echo "FAIL: late X connection: still open 1.5 s after it completed" >&2
+    failures=$((failures + 1))
+else
+    echo "ok: late X connection: closed as it completed"
+fi
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+[ "$failures" -eq 0 ] || fail "$failures of $((${#cases[@]} + 1)) display cases"

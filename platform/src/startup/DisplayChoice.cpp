@@ -21,8 +21,7 @@ std::string WaylandSocketPath(const DisplaySettings& s, const std::string& name)
 
 std::string XTried(const DisplaySettings& s) {
     if (s.xDisplay.empty()) return "DISPLAY is not set";
-    return "no X server answers at " +
-           std::string(s.xDisplayFromArguments ? "-display " : "DISPLAY=") + s.xDisplay;
+    return "no X server answers at " + XDisplayAsGiven(s);
 }
 
 // Qt's own connection to an X server or a Wayland compositor that accepts and never answers
@@ -46,6 +45,10 @@ PlatformChoice TryChosen(const DisplaySettings& s, const DisplayProbes& probes) 
 }
 
 } // namespace
+
+std::string XDisplayAsGiven(const DisplaySettings& s) {
+    return (s.xDisplayFromArguments ? "-display " : "DISPLAY=") + s.xDisplay;
+}
 
 DisplaySettings ReadDisplaySettings(int argc, char** argv) {
     DisplaySettings s;

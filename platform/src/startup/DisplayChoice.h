@@ -13,6 +13,9 @@ struct DisplaySettings {
     std::string runtimeDir;     // XDG_RUNTIME_DIR, where a named Wayland socket lives
 };
 
+// The X display as the user gave it: "DISPLAY=:0" or "-display :0".
+std::string XDisplayAsGiven(const DisplaySettings& settings);
+
 // Settings from the environment and from Qt's own -platform and -display options.
 DisplaySettings ReadDisplaySettings(int argc, char** argv);
 

@@ -3,6 +3,7 @@
 #include "DisplayProbes.h"
 
 #include "SocketAnswers.h"
+#include "WithinLimit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,11 +11,9 @@
 #include <QStringList>
 #include <array>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
-#include <thread>
+#include <optional>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -38,32 +37,18 @@ struct HeldXConnections {
 constexpr std::chrono::milliseconds kAnswerLimit(1500);
 
 // The full handshake, authorization included, as Qt's own connection will do it. libxcb
-// offers no limit on it, so it runs on a thread of its own; one that has not answered in time
-// is left waiting, and ends with the process.
+// offers no limit on it, so it runs on a thread of its own; a connection that completes only
+// after the limit is closed again as it comes.
 bool XServerAnswers(const std::string& display, HeldXConnections& held) {
-    struct Attempt {
-        std::mutex lock;
-        std::condition_variable finished;
-        bool done = false;
-        xcb_connection_t* connection = nullptr;
-    };
-    const auto attempt = std::make_shared<Attempt>();
-    std::thread([attempt, display] {
-        xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-        const std::lock_guard<std::mutex> guard(attempt->lock);
-        attempt->connection = connection;
-        attempt->done = true;
-        attempt->finished.notify_one();
-    }).detach();
-    std::unique_lock<std::mutex> wait(attempt->lock);
-    if (!attempt->finished.wait_for(wait, kAnswerLimit, [&] { return attempt->done; }))
-        return false;
-    xcb_connection_t* connection = attempt->connection;
-    if (xcb_connection_has_error(connection) != 0) {
-        xcb_disconnect(connection);
+    const std::optional<xcb_connection_t*> connection = WithinLimit<xcb_connection_t*>(
+        [display] { return xcb_connect(display.c_str(), nullptr); }, xcb_disconnect,
+        std::chrono::steady_clock::now() + kAnswerLimit);
+    if (!connection) return false;
+    if (xcb_connection_has_error(*connection) != 0) {
+        xcb_disconnect(*connection);
         return false;
     }
-    held.open.push_back(connection);
+    held.open.push_back(*connection);
     return true;
 }
 
@@ -96,4 +81,9 @@ DisplayProbes SystemDisplayProbes() {
     auto held = std::make_shared<HeldXConnections>();
     return {[held](const std::string& display) { return XServerAnswers(display, *held); },
             WaylandAnswers, WaylandPluginInstalled};
+}
+
+bool XServerStillAnswers(const std::string& display) {
+    HeldXConnections held;
+    return XServerAnswers(display, held);
 }

@@ -8,3 +8,7 @@
 // An X connection that answered stays open as long as the probes (copies included) do: keep
 // them until Qt has made its own connection.
 DisplayProbes SystemDisplayProbes();
+
+// Whether the X server at display still completes the handshake of a fresh connection within
+// the probes' limit; the connection is closed again.
+bool XServerStillAnswers(const std::string& display);

@@ -5,12 +5,14 @@
 
 // Qt's accessibility bridge connects to the session bus while the application starts and
 // waits as long as the bus takes: on a bus that accepts connections and never answers, the
-// window would never open. When DBUS_SESSION_BUS_ADDRESS names only buses on Unix sockets
-// and none of them answers within a moment, the variable is pointed at no bus, so that the
-// program starts without the bridge. Returns the one line saying so, without the program's
-// name; empty when the bus answers, is not set, or is reached by other means (left to Qt).
-// Not set, and with neither the user's bus socket nor dbus-launch to find one, it is pointed
-// at no bus as well, silently: nothing could be reached either way.
+// window would never open. The address is judged as the bus library will use it: the
+// DBUS_SESSION_BUS_ADDRESS list, else the user's bus socket, else dbus-launch; in a list only
+// the first address that connects counts. When that bus does not answer within a moment, or
+// no address connects, the variable is pointed at no bus, so that the program starts without
+// the bridge. Returns the one line saying so, without the program's name; empty when the bus
+// answers or is reached by a command of the address's own (left to Qt). Without an address
+// and with no bus to be found, it is pointed at no bus silently: nothing could be reached.
+// An address dbus-launch gave is put in the variable, so that Qt's connection goes there.
 std::string LeaveSilentSessionBus();
 
 // Points DBUS_SESSION_BUS_ADDRESS at no bus, for a run that uses none: nothing connects.

@@ -1,4 +1,4 @@
-// Whether a peer on a Unix socket answers at all, within a limit.
+// Whether a peer on a stream socket answers at all, within a limit.
 #include "SocketAnswers.h"
 
 #include <algorithm>
@@ -34,18 +34,22 @@ bool Await(int fd, short events, Clock::time_point deadline) {
     }
 }
 
-// Connects the non-blocking fd before deadline. A full listen queue (EAGAIN) is tried again
-// until then: a peer that never accepts counts as one that never answers.
-bool Connect(int fd, const sockaddr_un& address, socklen_t length, Clock::time_point deadline) {
+// Connects the non-blocking fd before deadline (Answered: connected, nothing asked yet). A
+// full listen queue (EAGAIN) is tried again until then: a peer that never accepts counts as
+// one that never answers.
+SocketReply Connect(int fd, const sockaddr* address, socklen_t length, Clock::time_point deadline) {
     for (;;) {
-        if (connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) return true;
+        if (connect(fd, address, length) == 0) return SocketReply::Answered;
         if (errno == EINPROGRESS) {
+            if (!Await(fd, POLLOUT, deadline)) return SocketReply::Silent;
             int error = 0;
             socklen_t size = sizeof error;
-            return Await(fd, POLLOUT, deadline) &&
-                   getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+            return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0
+                       ? SocketReply::Answered
+                       : SocketReply::Unreachable;
         }
-        if ((errno != EAGAIN && errno != EINTR) || Clock::now() >= deadline) return false;
+        if (errno != EAGAIN && errno != EINTR) return SocketReply::Unreachable;
+        if (Clock::now() >= deadline) return SocketReply::Silent;
         std::this_thread::sleep_for(std::min<Clock::duration>(kRetry, deadline - Clock::now()));
     }
 }
@@ -63,21 +67,34 @@ bool Send(int fd, std::string_view bytes, Clock::time_point deadline) {
 
 } // namespace
 
-bool UnixSocketAnswers(const std::string& path, bool abstract, std::string_view greeting,
-                       std::chrono::milliseconds limit) {
-    const Clock::time_point deadline = Clock::now() + limit;
+SocketReply AskSocket(const sockaddr* address, socklen_t length, std::string_view greeting,
+                      Clock::time_point deadline) {
+    const int fd = socket(address->sa_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return SocketReply::Unreachable;
+    SocketReply reply = Connect(fd, address, length, deadline);
+    char byte;
+    if (reply == SocketReply::Answered)
+        reply = Send(fd, greeting, deadline) && Await(fd, POLLIN, deadline) &&
+                        recv(fd, &byte, 1, MSG_DONTWAIT) == 1
+                    ? SocketReply::Answered
+                    : SocketReply::Silent;
+    close(fd);
+    return reply;
+}
+
+SocketReply AskUnixSocket(const std::string& path, bool abstract, std::string_view greeting,
+                          Clock::time_point deadline) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const std::size_t offset = abstract ? 1 : 0; // the abstract name follows a zero byte
-    if (path.size() + offset >= sizeof address.sun_path) return false;
+    if (path.size() + offset >= sizeof address.sun_path) return SocketReply::Unreachable;
     std::memcpy(address.sun_path + offset, path.data(), path.size());
     const auto length =
         socklen_t(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return false;
-    char byte;
-    const bool answers = Connect(fd, address, length, deadline) && Send(fd, greeting, deadline) &&
-                         Await(fd, POLLIN, deadline) && recv(fd, &byte, 1, MSG_DONTWAIT) == 1;
-    close(fd);
-    return answers;
+    return AskSocket(reinterpret_cast<const sockaddr*>(&address), length, greeting, deadline);
+}
+
+bool UnixSocketAnswers(const std::string& path, bool abstract, std::string_view greeting,
+                       std::chrono::milliseconds limit) {
+    return AskUnixSocket(path, abstract, greeting, Clock::now() + limit) == SocketReply::Answered;
 }

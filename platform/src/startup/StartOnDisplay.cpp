@@ -6,6 +6,7 @@
 #include "FontConfigLoad.h"
 #include "ScaleFactorCheck.h"
 #include "SessionBus.h"
+#include "XConnectionWatch.h"
 
 #include <QBackingStore>
 #include <QPaintDevice>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -125,21 +127,36 @@ bool WindowsCanBePainted() {
     return paints;
 }
 
+// How long Qt's own connection to the X server may take before the server is asked again: a
+// healthy start is through well before.
+constexpr std::chrono::milliseconds kXWatchInterval(250);
+
 } // namespace
 
 std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv, const std::string& programName,
                                              const std::string& applicationName) {
     if (const std::string ignored = IgnoreUnusableScaleFactor(); !ignored.empty())
         Say(programName, ignored);
-    if (const std::string left = LeaveSilentSessionBus(); !left.empty()) Say(programName, left);
     const DisplaySettings settings = ReadDisplaySettings(argc, argv);
     const DisplayProbes probes = SystemDisplayProbes(); // held until Qt has connected
     const PlatformChoice choice = ChoosePlatform(settings, probes);
     if (!choice.failure.empty()) Fail(programName, choice.failure);
+    // Only once a display is found: finding the bus may ask dbus-launch, which asks X.
+    if (const std::string left = LeaveSilentSessionBus(); !left.empty()) Say(programName, left);
     if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
-    const FailureInOneLine guard(programName, choice.platform.empty() ? settings.chosenPlatform
-                                                                      : choice.platform);
-    FontConfigLoad fonts; // the environment is final now
+    const std::string platform =
+        choice.platform.empty() ? settings.chosenPlatform : choice.platform;
+    const FailureInOneLine guard(programName, platform);
+    FontConfigLoad fonts;                  // the environment is final now
+    std::optional<XConnectionWatch> watch; // only an X server that answered is watched
+    if (platform.substr(0, platform.find(':')) == "xcb")
+        watch.emplace(
+            settings.xDisplay, XServerStillAnswers,
+            [programName, &settings] {
+                Fail(programName, "cannot open a window: the X server at " +
+                                      XDisplayAsGiven(settings) + " stopped answering.");
+            },
+            kXWatchInterval);
     auto application = std::make_unique<QApplication>(argc, argv);
     fonts.Wait(); // before anything asks Qt for a font
     // Before the first window: Qt names every window's class after the application then.
@@ -152,6 +169,7 @@ std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv, const std::
                               std::to_string(screen ? screen->depth() : 0) +
                               "-bit colours; use a display with 16 or 24 bits per pixel.");
     }
+    watch.reset(); // Qt's connection has answered all it asked
     return application;
 }
 
