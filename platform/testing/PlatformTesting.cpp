@@ -133,6 +133,8 @@ QByteArray FreshPrintPage(const TForm& form, const PrintPaperSize& paper,
     return RenderPage(PlatformAccess::Widget(form), PaperOf(paper), ToQString(title));
 }
 
+QByteArray PageKeyOnA4(QWidget& window) { return PageKey(window, Paper(), QString()); }
+
 void SetPrintLibraryName(const std::string& name) { ::SetPrintLibraryName(name); }
 
 namespace {

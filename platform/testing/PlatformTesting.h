@@ -57,6 +57,8 @@ QByteArray KeptPrintPage(const TForm& form, const PrintPaperSize& paper, const s
                          bool& reused);
 // The same page always drawn anew.
 QByteArray FreshPrintPage(const TForm& form, const PrintPaperSize& paper, const std::string& title);
+// The key a print keeps its page under, for any window on A4: equal keys, equal pages.
+QByteArray PageKeyOnA4(QWidget& window);
 
 // Names the shared library that printing opens at its next use, in place of libcups; an empty
 // name puts libcups back.
