@@ -19,6 +19,7 @@
 #include "QtConvert.h"
 #include "ScaleFactorCheck.h"
 #include "SessionBus.h"
+#include "WindowIcon.h"
 
 #include <QImage>
 #include <algorithm>
@@ -134,6 +135,8 @@ QByteArray FreshPrintPage(const TForm& form, const PrintPaperSize& paper,
 }
 
 QByteArray PageKeyOnA4(QWidget& window) { return PageKey(window, Paper(), QString()); }
+
+QIcon WindowIcon(const std::string& name) { return ::WindowIcon(ToQString(name)); }
 
 void SetPrintLibraryName(const std::string& name) { ::SetPrintLibraryName(name); }
 

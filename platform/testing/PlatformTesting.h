@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -59,6 +60,9 @@ QByteArray KeptPrintPage(const TForm& form, const PrintPaperSize& paper, const s
 QByteArray FreshPrintPage(const TForm& form, const PrintPaperSize& paper, const std::string& title);
 // The key a print keeps its page under, for any window on A4: equal keys, equal pages.
 QByteArray PageKeyOnA4(QWidget& window);
+
+// The windows' icon named as the desktop entry is, as the application sets it.
+QIcon WindowIcon(const std::string& name);
 
 // Names the shared library that printing opens at its next use, in place of libcups; an empty
 // name puts libcups back.

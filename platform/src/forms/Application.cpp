@@ -5,6 +5,7 @@
 #include "ErrorBox.h"
 #include "QtConvert.h"
 #include "StartOnDisplay.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -48,10 +49,10 @@ void TApplication::DestroyForms() { impl_->forms.clear(); }
 
 int TApplication::Run() {
     if (TForm* main = MainForm()) {
-        // Looking the icon up parses the icon theme and loads image plugins: the window
+        // Even embedded, the icon's pixmaps are decoded and handed to the desktop: the window
         // shows complete, with its focus, first.
         AfterCompleteFrame(PlatformAccess::Widget(*main), [name = ToQString(DesktopFileName)] {
-            if (!name.isEmpty()) QApplication::setWindowIcon(QIcon::fromTheme(name));
+            if (!name.isEmpty()) QApplication::setWindowIcon(WindowIcon(name));
         });
         main->Show();
     }
