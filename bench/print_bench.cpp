@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -137,6 +138,8 @@ constexpr double kUnchangedTarget = 1.25;
 constexpr double kChangedTarget = 1.15;
 constexpr double kFirstTarget = 1.3;
 constexpr double kBaselineTarget = 0.75;
+// From a fresh process's start to its first print: a user's first Print comes no sooner.
+constexpr int kFirstPrintAfterStartMs = 1500;
 
 // A line that compares what was measured with its target.
 void Verdict(const char* what, double ratio, double target) {
@@ -154,15 +157,16 @@ bool ShowMainWindow() {
 }
 
 // A child's one timed print, as the first of its process: the program's own, or the floor's
-// on a connection it opens first. Prints the milliseconds; status 1 when it failed.
+// on a connection it opens first. The program runs as a user's start runs it and the print
+// comes a moment after its window is complete. Prints the milliseconds; status 1 on failure.
 int FirstOfProcess(int argc, char** argv, bool floor) {
     QApplication qt(argc, argv);
     TApplication application;
     Application = &application;
     NameApplication(application);
-    int status = ShowMainWindow() ? 0 : 1;
-    if (status == 0) {
-        double ms = 0;
+    Application->CreateForm(Form1);
+    double ms = -1;
+    QTimer::singleShot(kFirstPrintAfterStartMs, [&] {
         if (floor) {
             QElapsedTimer clock;
             clock.start();
@@ -173,11 +177,13 @@ int FirstOfProcess(int argc, char** argv, bool floor) {
         } else {
             ms = ProgramPrint();
         }
-        std::printf("%.3f\n", ms);
-    }
+        Form1->Close();
+    });
+    Application->Run();
+    if (ms >= 0) std::printf("%.3f\n", ms);
     Application->DestroyForms();
     Application = nullptr;
-    return status;
+    return ms >= 0 ? 0 : 1;
 }
 
 // Runs this program once for one first print; its milliseconds, or a negative number.

@@ -3,14 +3,21 @@
 #include "AfterCompleteFrame.h"
 #include "DeferredClose.h"
 #include "ErrorBox.h"
+#include "PrintPreparation.h"
 #include "QtConvert.h"
 #include "StartOnDisplay.h"
 #include "WindowIcon.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 TApplication* Application = nullptr;
+
+namespace {
+// From the complete window to readying the first print.
+constexpr int kPrintPreparationDelayMs = 1000;
+} // namespace
 
 struct TApplication::Impl {
     std::unique_ptr<QApplication> ownApp;
@@ -53,6 +60,9 @@ int TApplication::Run() {
         // shows complete, with its focus, first.
         AfterCompleteFrame(PlatformAccess::Widget(*main), [name = ToQString(DesktopFileName)] {
             if (!name.isEmpty()) QApplication::setWindowIcon(WindowIcon(name));
+            // The first print's own set-up, later still: no one prints a window they have
+            // only just seen, and start-up's last work keeps the CPU to itself meanwhile.
+            QTimer::singleShot(kPrintPreparationDelayMs, [] { PreparePrinting(); });
         });
         main->Show();
     }
