@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -43,7 +44,12 @@ private:
 QIcon WindowIcon(const QString& name) {
     QIcon pixmaps;
     QDirIterator files(kEmbedded, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) pixmaps.addFile(files.next());
+    while (files.hasNext()) {
+        // Read as what they are: a reader left to find out loads every image plugin to ask it.
+        QImageReader png(files.next(), "png");
+        png.setAutoDetectImageFormat(false);
+        pixmaps.addPixmap(QPixmap::fromImage(png.read()));
+    }
     if (pixmaps.isNull()) return QIcon::fromTheme(name);
     return QIcon(new NamedIconEngine(std::move(pixmaps), name));
 }
