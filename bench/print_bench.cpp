@@ -2,7 +2,9 @@
 // the paper alone and streams the page it renders, against a Print done the way it used to be (look
 // up the destination and its paper, render the page, write the same PDF to a temporary file,
 // cupsPrintFile2, which looks the destination up again), interleaved in one run; and against its
-// floor, a fresh rendering of the page plus one request answered by the server. The program's
+// floor, a fresh rendering of the page plus one request answered by the server, and against the
+// same rendering sent as a job that can be cancelled (libcups's Create-Job and Send-Document,
+// what the program's page costs the server beside the floor's one request). The program's
 // print is timed with the window unchanged since the print before, with a label changed in
 // between, and as the Print button's whole click (into the print look and back). The first
 // print of a process is timed in fresh processes of this program, each against the floor's
@@ -95,6 +97,24 @@ double ClickPrint() {
     clock.start();
     Form1->PrintBtnClick();
     return clock.nsecsElapsed() / 1e6;
+}
+
+// The page rendered anew and sent as a job that can be cancelled while its page is on its way,
+// as the program sends it: Create-Job, then Send-Document, on a connection already open.
+double JobFloorPrint(http_t* http, const QByteArray& pdf) {
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray rendered = PlatformTesting::PrintPageOnA4(*Form1);
+    const int job = cupsCreateJob(http, kQueue, "Tavenic Rings", 0, nullptr);
+    bool sent = job > 0 && cupsStartDocument(http, kQueue, job, "Tavenic Rings", CUPS_FORMAT_PDF,
+                                             1) == HTTP_STATUS_CONTINUE;
+    sent = sent &&
+           cupsWriteRequestData(http, pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE;
+    sent = sent && cupsFinishDocument(http, kQueue) == IPP_STATUS_OK;
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (!sent || rendered.isEmpty())
+        std::fprintf(stderr, "job floor failed: %s\n", cupsLastErrorString());
+    return ms;
 }
 
 // The program's print after a label has changed, so that the page kept from the print before
@@ -238,7 +258,7 @@ int main(int argc, char** argv) {
             FloorPrint(http);
             ChangedPrint();
             ClickPrint();
-            std::vector<double> program, changed, click, baseline, floor;
+            std::vector<double> program, changed, click, baseline, floor, jobFloor;
             const std::vector<std::function<void()>> ways{
                 [&] {
                     // The window as the print before had it, whatever way came before.
@@ -246,9 +266,11 @@ int main(int argc, char** argv) {
                     WaitForQuietQueue();
                     program.push_back(ProgramPrint());
                 },
-                [&] { changed.push_back(ChangedPrint()); }, [&] { click.push_back(ClickPrint()); },
+                [&] { changed.push_back(ChangedPrint()); },
+                [&] { click.push_back(ClickPrint()); },
                 [&] { baseline.push_back(BaselinePrint(pdf)); },
-                [&] { floor.push_back(FloorPrint(http)); }};
+                [&] { floor.push_back(FloorPrint(http)); },
+                [&] { jobFloor.push_back(JobFloorPrint(http, pdf)); }};
             for (int i = 0; i < rounds; ++i)
                 // A different one first each round, so that none always meets a warmer server.
                 for (size_t turn = 0; turn < ways.size(); ++turn) {
@@ -285,6 +307,7 @@ int main(int argc, char** argv) {
             row("program, the Print click (print look in and out)", k, click, f);
             row("baseline (look up, render, temporary file, cupsPrintFile2)", b, baseline, f);
             row("floor (render anew, one request answered)", f, floor, f);
+            row("render anew, Create-Job and Send-Document", Median(jobFloor), jobFloor, f);
             std::printf("first prints, each in a fresh process, %d interleaved a side:\n",
                         firstRounds);
             row("program, its process's first print", fp, firstProgram, f);
