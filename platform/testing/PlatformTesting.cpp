@@ -139,6 +139,7 @@ QByteArray PageKeyOnA4(QWidget& window) { return PageKey(window, Paper(), QStrin
 QIcon WindowIcon(const std::string& name) { return ::WindowIcon(ToQString(name)); }
 
 void SetPrintLibraryName(const std::string& name) { ::SetPrintLibraryName(name); }
+bool PrintLibraryTried() { return CupsTried(); }
 
 namespace {
 std::map<std::string, std::string> OptionsOf(const DestinationName& destination,

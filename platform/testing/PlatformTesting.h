@@ -67,6 +67,8 @@ QIcon WindowIcon(const std::string& name);
 // Names the shared library that printing opens at its next use, in place of libcups; an empty
 // name puts libcups back.
 void SetPrintLibraryName(const std::string& name);
+// Whether printing has tried to open its library since it was named.
+bool PrintLibraryTried();
 
 // The print's destination as this process's settings name it (an empty name: the print server's
 // default), what named it, and the values of the given options saved for it (those that are).
