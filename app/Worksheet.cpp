@@ -11,11 +11,11 @@
 
 namespace {
 
-// The page Print would send for the window as it is now.
+// The page Print would send for the window as it is now. The window is never shown, so its
+// normal look is not put back.
 void AddPrintedPage(TPdfFile& file, TForm1& form) {
     form.EnterPrintLook();
     file.AddPage(form);
-    form.LeavePrintLook();
 }
 
 void WritePages(const WorksheetOrder& order, TForm1& form) {

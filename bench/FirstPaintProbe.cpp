@@ -27,18 +27,21 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-long ResidentKiB(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string key; status >> key;) {
-        if (key == "VmRSS:") {
+// The value of one "Key: value kB" line of a file of /proc/PID.
+long KiBField(pid_t pid, const char* file, const std::string& field) {
+    std::ifstream lines("/proc/" + std::to_string(pid) + "/" + file);
+    for (std::string key; lines >> key;) {
+        if (key == field) {
             long kib = 0;
-            status >> kib;
+            lines >> kib;
             return kib;
         }
-        status.ignore(1 << 16, '\n');
+        lines.ignore(1 << 16, '\n');
     }
     return -1;
 }
+
+long ResidentKiB(pid_t pid) { return KiBField(pid, "status", "VmRSS:"); }
 
 // CPU time of every thread of the process so far, from the scheduler's own accounting.
 double CpuMs(pid_t pid) {
@@ -204,7 +207,7 @@ std::optional<StartupSample> FirstPaintProbe::Run(const std::vector<std::string>
                 if (before != unpainted.end() && before->second &&
                     CornerPixel(connection_, damaged->drawable) == before->second)
                     continue;
-                sample = StartupSample{mappedMs, at, at, -1, -1, -1};
+                sample = StartupSample{mappedMs, at, at, -1, -1, -1, -1, -1, -1, -1};
             }
             sample->paintedMs = at;
             unread = true;
@@ -216,6 +219,12 @@ std::optional<StartupSample> FirstPaintProbe::Run(const std::vector<std::string>
     if (sample) {
         readProcess();
         sample->settledRssKiB = ResidentKiB(pid);
+        sample->peakRssKiB = KiBField(pid, "status", "VmHWM:");
+        // Read only now: summing the proportional set walks every mapping.
+        sample->settledPssKiB = KiBField(pid, "smaps_rollup", "Pss:");
+        sample->privateKiB = KiBField(pid, "smaps_rollup", "Private_Clean:") +
+                             KiBField(pid, "smaps_rollup", "Private_Dirty:");
+        sample->settledCpuMs = CpuMs(pid);
     }
 
     Stop(pid, SIGKILL);

@@ -16,6 +16,10 @@ struct StartupSample {
     long rssKiB;         // resident set when that last drawing was seen
     double cpuMs;        // CPU time of all the program's threads up to then
     long settledRssKiB;  // resident set once the windows had stayed unchanged a while
+    long peakRssKiB;     // the most ever resident, then
+    long settledPssKiB;  // proportional set (shared pages split among their users), then
+    long privateKiB;     // pages no other process maps, then
+    double settledCpuMs; // CPU time of all the threads, then
 };
 
 class FirstPaintProbe {

@@ -22,10 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Against the plain program: the window complete, on every CPU and on one; memory then.
+// Against the plain program, in every setting: the window complete; CPU time up to a quiet
+// moment after it; the most memory resident, and the proportional set, then.
 constexpr double kTimeTarget = 1.03;
-constexpr double kOneCpuTimeTarget = 1.05;
-constexpr double kMemoryTarget = 1.03;
+constexpr double kCpuTarget = 1.05;
+constexpr double kPeakRssTarget = 1.02;
+constexpr double kPssTarget = 1.10;
 
 enum class Setting { AllCpus, ProgramOnOneCpu, StackOnOneCpu };
 
@@ -137,7 +139,7 @@ std::vector<std::string> Environment(const std::string& display, const fs::path&
 }
 
 struct Series {
-    std::vector<double> mapped, firstPaint, painted, rss, cpu;
+    std::vector<double> mapped, firstPaint, painted, rss, cpu, settledCpu, peakRss, pss, unshared;
     int failed = 0;
     void Add(const std::optional<StartupSample>& s) {
         if (!s) {
@@ -149,6 +151,10 @@ struct Series {
         painted.push_back(s->paintedMs);
         rss.push_back(s->rssKiB / 1024.0);
         cpu.push_back(s->cpuMs);
+        settledCpu.push_back(s->settledCpuMs);
+        peakRss.push_back(s->peakRssKiB / 1024.0);
+        pss.push_back(s->settledPssKiB / 1024.0);
+        unshared.push_back(s->privateKiB / 1024.0);
     }
 };
 
@@ -221,17 +227,30 @@ bool Measure(const Options& options, Setting setting, const std::vector<int>& cp
     PrintRow("exec to first paint", "ms", program.firstPaint, plain.firstPaint, bare.firstPaint);
     const double time =
         PrintRow("exec to fully painted", "ms", program.painted, plain.painted, bare.painted);
-    const double memory =
-        PrintRow("RSS when fully painted", "MB", program.rss, plain.rss, bare.rss);
+    PrintRow("RSS when fully painted", "MB", program.rss, plain.rss, bare.rss);
     PrintRow("CPU to fully painted", "ms", program.cpu, plain.cpu, bare.cpu);
+    const double cpu = PrintRow("CPU to painted + quiet", "ms", program.settledCpu,
+                                plain.settledCpu, bare.settledCpu);
+    const double peak =
+        PrintRow("peak RSS, painted + quiet", "MB", program.peakRss, plain.peakRss, bare.peakRss);
+    const double pss = PrintRow("PSS, painted + quiet", "MB", program.pss, plain.pss, bare.pss);
+    // The proportional set follows whatever else maps the same libraries meanwhile; the
+    // private pages are the program's alone.
+    PrintRow("private, painted + quiet", "MB", program.unshared, plain.unshared, bare.unshared);
     for (size_t k = 0; k < paths.size(); ++k)
         if (series[k].failed)
             std::printf("runs without a complete window: %s %d\n", paths[k].c_str(),
                         series[k].failed);
-    const double timeTarget = setting == Setting::AllCpus ? kTimeTarget : kOneCpuTimeTarget;
-    const bool met = time <= timeTarget && memory <= kMemoryTarget;
-    std::printf("target %.2f x in time, %.2f x in memory: %s\n", timeTarget, kMemoryTarget,
-                met ? "met" : "NOT met");
+    bool met = true;
+    const auto verdict = [&met](const char* what, double ratio, double target) {
+        met = met && ratio <= target;
+        std::printf("%-30s %6.3f x the plain program, target at most %.2f: %s\n", what, ratio,
+                    target, ratio <= target ? "met" : "not met");
+    };
+    verdict("time to the complete window", time, kTimeTarget);
+    verdict("CPU time to painted + quiet", cpu, kCpuTarget);
+    verdict("peak RSS", peak, kPeakRssTarget);
+    verdict("PSS", pss, kPssTarget);
     KeepTo(cpus);
     return met;
 }

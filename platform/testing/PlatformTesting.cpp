@@ -19,6 +19,7 @@
 #include "QtConvert.h"
 #include "ScaleFactorCheck.h"
 #include "SessionBus.h"
+#include "WindowIcon.h"
 
 #include <QImage>
 #include <algorithm>
@@ -133,7 +134,12 @@ QByteArray FreshPrintPage(const TForm& form, const PrintPaperSize& paper,
     return RenderPage(PlatformAccess::Widget(form), PaperOf(paper), ToQString(title));
 }
 
+QByteArray PageKeyOnA4(QWidget& window) { return PageKey(window, Paper(), QString()); }
+
+QIcon WindowIcon(const std::string& name) { return ::WindowIcon(ToQString(name)); }
+
 void SetPrintLibraryName(const std::string& name) { ::SetPrintLibraryName(name); }
+bool PrintLibraryTried() { return CupsTried(); }
 
 namespace {
 std::map<std::string, std::string> OptionsOf(const DestinationName& destination,

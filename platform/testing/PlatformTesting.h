@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -61,10 +62,17 @@ QByteArray KeptPrintPage(const TForm& form, const PrintPaperSize& paper, const s
                          bool& reused);
 // The same page always drawn anew.
 QByteArray FreshPrintPage(const TForm& form, const PrintPaperSize& paper, const std::string& title);
+// The key a print keeps its page under, for any window on A4: equal keys, equal pages.
+QByteArray PageKeyOnA4(QWidget& window);
+
+// The windows' icon named as the desktop entry is, as the application sets it.
+QIcon WindowIcon(const std::string& name);
 
 // Names the shared library that printing opens at its next use, in place of libcups; an empty
 // name puts libcups back.
 void SetPrintLibraryName(const std::string& name);
+// Whether printing has tried to open its library since it was named.
+bool PrintLibraryTried();
 
 // The print's destination as this process's settings name it (an empty name: the print server's
 // default), what named it, and the values of the given options saved for it (those that are).

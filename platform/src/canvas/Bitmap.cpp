@@ -1,4 +1,6 @@
-// The bitmap's canvas paints each operation into the image at once and keeps it for replay.
+// The bitmap's canvas keeps each operation for replay and paints it into the image when the
+// image is next looked at: a drawing replaced before anyone looks (the print look, drawn for
+// the page's vectors and then drawn over) is never rasterised.
 #include "BitmapAccess.h"
 #include "BitmapPainting.h"
 #include "PainterCanvas.h"
@@ -19,7 +21,10 @@ struct TBitmap::Impl {
 
     private:
         void Paint(Operation op, bool coversSurface) override {
-            if (coversSurface) bitmap_.operations.clear(); // nothing before can show through
+            if (coversSurface) { // nothing before can show through
+                bitmap_.operations.clear();
+                bitmap_.rasterised = 0;
+            }
             bitmap_.Draw(std::move(op));
         }
 
@@ -35,20 +40,30 @@ struct TBitmap::Impl {
     }
 
     void Draw(Operation op) {
-        if (width > 0 && height > 0) {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            op(painter);
-        }
         operations.push_back(std::move(op));
         if (owner.OnChange) owner.OnChange();
+    }
+
+    // The image with every operation so far painted into it, each on a painter of its own as
+    // if it had been painted when it was drawn.
+    const QImage& Image() const {
+        if (width > 0 && height > 0)
+            for (; rasterised < operations.size(); ++rasterised) {
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                operations[rasterised](painter);
+            }
+        rasterised = operations.size();
+        return image;
     }
 
     TBitmap& owner;
     int width;
     int height;
-    QImage image;
+    mutable QImage image;
     std::vector<Operation> operations;
+    // How many of the operations the image shows.
+    mutable std::size_t rasterised = 0;
     Canvas canvas;
 };
 
@@ -61,7 +76,7 @@ int TBitmap::Width() const { return impl_->width; }
 int TBitmap::Height() const { return impl_->height; }
 TCanvas* TBitmap::Canvas() { return &impl_->canvas; }
 
-const QImage& BitmapAccess::Image(const TBitmap& bitmap) { return bitmap.impl_->image; }
+const QImage& BitmapAccess::Image(const TBitmap& bitmap) { return bitmap.impl_->Image(); }
 
 std::size_t BitmapAccess::ReplayLength(const TBitmap& bitmap) {
     return bitmap.impl_->operations.size();
@@ -70,7 +85,7 @@ std::size_t BitmapAccess::ReplayLength(const TBitmap& bitmap) {
 void PaintBitmap(const TBitmap& bitmap, QPainter& painter, bool asVectors) {
     const auto& impl = BitmapAccess::Bitmap(bitmap);
     if (!asVectors) {
-        painter.drawImage(QPointF(0, 0), impl.image);
+        painter.drawImage(QPointF(0, 0), impl.Image());
         return;
     }
     painter.save();

@@ -77,8 +77,12 @@ void PainterCanvas::TextOut(int x, int y, const std::string& text) {
         font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
     const bool opaque = Brush.Style == bsSolid;
     const QColor background = ToQColor(Brush.Color);
+    // Spaces show nothing but their box: drawn as text they would still bring a face's
+    // subset into every page, an unsolved worksheet's nine blank labels a bold face of its own.
+    const bool blank = std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
     Paint(
         [=](QPainter& p) {
+            if (blank && !opaque) return;
             p.setFont(font);
             const QFontMetrics metrics(font, p.device());
             // Measuring the width shapes the text a second time: only an opaque box needs it.
@@ -86,6 +90,7 @@ void PainterCanvas::TextOut(int x, int y, const std::string& text) {
                 p.fillRect(
                     QRect(x, y, WholePixels(QFontMetricsF(font, p.device()), s), metrics.height()),
                     background);
+            if (blank) return;
             p.setPen(color);
             p.drawText(QPointF(x, y + metrics.ascent()), s);
         },

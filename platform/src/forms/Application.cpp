@@ -4,13 +4,21 @@
 #include "DeferredClose.h"
 #include "ErrorBox.h"
 #include "PrintFailure.h"
+#include "PrintPreparation.h"
 #include "QtConvert.h"
 #include "StartOnDisplay.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 TApplication* Application = nullptr;
+
+namespace {
+// From the complete window to readying the first print.
+constexpr int kPrintPreparationDelayMs = 1000;
+} // namespace
 
 struct TApplication::Impl {
     std::unique_ptr<QApplication> ownApp;
@@ -49,10 +57,13 @@ void TApplication::DestroyForms() { impl_->forms.clear(); }
 
 int TApplication::Run() {
     if (TForm* main = MainForm()) {
-        // Looking the icon up parses the icon theme and loads image plugins: the window
+        // Even embedded, the icon's pixmaps are decoded and handed to the desktop: the window
         // shows complete, with its focus, first.
         AfterCompleteFrame(PlatformAccess::Widget(*main), [name = ToQString(DesktopFileName)] {
-            if (!name.isEmpty()) QApplication::setWindowIcon(QIcon::fromTheme(name));
+            if (!name.isEmpty()) QApplication::setWindowIcon(WindowIcon(name));
+            // The first print's own set-up, later still: no one prints a window they have
+            // only just seen, and start-up's last work keeps the CPU to itself meanwhile.
+            QTimer::singleShot(kPrintPreparationDelayMs, [] { PreparePrinting(); });
         });
         main->Show();
     }

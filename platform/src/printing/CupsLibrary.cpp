@@ -59,3 +59,8 @@ void SetPrintLibraryName(const std::string& name) {
     loaded.cups.reset();
     loaded.failure.reset();
 }
+
+bool CupsTried() {
+    const Loaded& loaded = Library();
+    return loaded.cups || loaded.failure;
+}

@@ -76,3 +76,5 @@ const Cups& OpenCups();
 
 // The shared library OpenCups opens from now on; an empty name means libcups.
 void SetPrintLibraryName(const std::string& name);
+// Whether OpenCups has tried to open the library since it was named.
+bool CupsTried();

@@ -85,13 +85,25 @@ private:
         out_ << what << n;
         for (int i = 0; i < n; ++i) out_ << items[i];
     }
-    // Every byte of every line, whatever the image's padding.
+    // Every pixel of every line and nothing of the padding after it, which the image leaves
+    // undefined: neither the bytes past the line nor a last byte's bits past its last pixel.
     void Pixels(const QImage& image) {
         out_ << int(image.format()) << image.size() << image.devicePixelRatio()
              << image.colorTable();
-        const qsizetype line = image.width() * image.depth() / 8 + (image.depth() % 8 ? 1 : 0);
-        for (int y = 0; y < image.height(); ++y)
-            out_.writeRawData(reinterpret_cast<const char*>(image.constScanLine(y)), int(line));
+        const qsizetype bits = qsizetype(image.width()) * image.depth();
+        const qsizetype whole = bits / 8;
+        const int rest = int(bits % 8);
+        // The pixels' bits of a last byte shared with padding: 1-bit images keep their first
+        // pixel in the byte's high bit, except the LSB-first format.
+        const auto lastByteMask = [&] {
+            const quint8 low = quint8((1u << rest) - 1);
+            return image.format() == QImage::Format_MonoLSB ? low : quint8(~quint8(0xff >> rest));
+        };
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar* line = image.constScanLine(y);
+            out_.writeRawData(reinterpret_cast<const char*>(line), int(whole));
+            if (rest) out_ << quint8(line[whole] & lastByteMask());
+        }
     }
 
     QDataStream out_;
@@ -170,8 +182,12 @@ QByteArray Record(QWidget& window, const Paper& paper, const QString& title) {
 
 } // namespace
 
+QByteArray PageKey(QWidget& window, const Paper& paper, const QString& title) {
+    return Record(window, paper, title);
+}
+
 ReusedPage::Page ReusedPage::Render(QWidget& window, const Paper& paper, const QString& title) {
-    QByteArray key = Record(window, paper, title);
+    QByteArray key = PageKey(window, paper, title);
     if (!pdf_.isEmpty() && key == key_) return {pdf_, true};
     QByteArray pdf = RenderPage(window, paper, title);
     key_ = std::move(key);

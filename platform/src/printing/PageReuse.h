@@ -28,5 +28,8 @@ private:
     QByteArray pdf_;
 };
 
+// The record behind the page's key: equal for two windows exactly when their pages are.
+QByteArray PageKey(QWidget& window, const Paper& paper, const QString& title);
+
 // The one page the program keeps for its prints.
 ReusedPage& KeptPrintPage();
