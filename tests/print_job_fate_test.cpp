@@ -5,10 +5,13 @@
 #include "PrintServer.h"
 #include "PrintWatch.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTimer>
 
 using namespace PlatformTesting;
 
@@ -72,19 +75,30 @@ private:
 };
 
 // The server takes the job but its number never reaches the program: the answer to Create-Job
-// is held past the limit, or the connection is cut instead. The job, which would wait for its
-// page for the server's quarter of an hour, is found by its name and cancelled.
+// is held past the limit (also with the window closed through the window manager meanwhile), or
+// the connection is cut instead. The job, which would wait for its page for the server's quarter
+// of an hour, is found by its name and cancelled.
 TEST_F(JobFate, AJobWhoseNumberNeverCameIsFoundByItsNameAndCancelled) {
     const struct {
         const char* mode;
         QString box;
+        bool closeWhileWaiting = false;
     } rows[] = {
         {"ops:0005=hold@13000", kTimedOut},
         {"ops:0005=cut", kLost},
+        {"ops:0005=hold@13000", kTimedOut, true},
     };
     for (const auto& row : rows) {
         texts.clear();
+        QWidget& window = *WidgetOf(*Form1);
+        if (row.closeWhileWaiting)
+            QTimer::singleShot(3000, &window, [&window] {
+                // As the window manager asks: a close event to the window.
+                QCloseEvent close;
+                QCoreApplication::sendEvent(window.windowHandle(), &close);
+            });
         PrintThrough(row.mode);
+        EXPECT_EQ(window.isVisible(), !row.closeWhileWaiting) << row.mode;
         EXPECT_EQ(boxes, 1) << row.mode;
         EXPECT_EQ(texts.join("|"), row.box) << row.mode;
         EXPECT_LT(textAtMs.empty() ? 0 : textAtMs.front(), kBoxWithinMs) << row.mode;

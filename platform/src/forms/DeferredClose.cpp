@@ -49,11 +49,13 @@ HandlerRun::~HandlerRun() {
 }
 
 ErrorBoxOpen::ErrorBoxOpen() {
-    [[maybe_unused]] static KeepBlockedCloses* const filter = [] {
-        auto* installed = new KeepBlockedCloses;
-        QCoreApplication::instance()->installNativeEventFilter(installed);
-        return installed;
-    }();
+    // Removes itself from the application that has it, should that one outlive it.
+    static KeepBlockedCloses filter;
+    static const QCoreApplication* filtered = nullptr;
+    if (filtered != QCoreApplication::instance()) {
+        filtered = QCoreApplication::instance();
+        QCoreApplication::instance()->installNativeEventFilter(&filter);
+    }
     ++boxesOpen;
 }
 

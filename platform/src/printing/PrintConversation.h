@@ -20,7 +20,9 @@ class PrintConnection;
 // alone. When the page's answer does not come (the window's limit, a lost connection), the
 // server is asked on a fresh connection what it did with the job: a job it prints or has
 // printed is reported as printed, one it cancelled as failed, and one it has not taken whole,
-// or whose fate cannot be found out, is cancelled, retried while the server is away.
+// or whose fate cannot be found out, is cancelled, retried while the server is away. A fate
+// learnt after the window has given up corrects Failure()'s words, and a page that printed is
+// never cancelled. A job whose number never came is found by its name, which no other job has.
 class PrintConversation {
 public:
     enum class Stage { LookingUp, PaperKnown, Printed, Failed };
@@ -47,12 +49,13 @@ public:
     // job any more. True when it has (or may have) a job, whose fate it then finds out by the
     // job look-up's limit: the stage becomes Printed or Failed.
     bool GiveUpAtLimit();
-    // Nobody waits for the outcome any more: every wait ends at once, and an outcome not yet
-    // known is decided as failed, with words that say whether the page may still print.
+    // Nobody waits for the outcome any more: every wait for the page's answer ends at once, and
+    // an outcome not yet known is decided as failed, with words that say whether the page may
+    // still print; the job's fate is still asked, for the words' correction (PrintLimits.h).
     void Abandon();
 
-    // Abandons every conversation under way and waits at most wait for each that holds a job
-    // to end, its job cancelled: for the end of the program.
+    // Abandons every conversation under way, ends the look-ups of their jobs' fate, and waits at
+    // most wait for each that holds a job to end, its job cancelled: for the end of the program.
     static void EndAll(std::chrono::milliseconds wait);
     // Whether a conversation's thread is still running; safe in a signal handler.
     static bool AnyUnderWay();
