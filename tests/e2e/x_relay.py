@@ -43,7 +43,10 @@ def relay(client):
     while True:
         ready, _, _ = select.select(list(ends), [], [])
         for end in ready:
-            data = end.recv(65536)
+            try:
+                data = end.recv(65536)
+            except ConnectionResetError:
+                data = b""
             if not data:
                 if end is client and args.log:
                     with open(args.log, "a") as log:
