@@ -126,6 +126,8 @@ TEST(SessionBus, IsJudgedByTheAddressTheBusLibraryConnectsTo) {
     const FakeBus full(FakeBus::kFull, folder / "full", false);
     const FakeBus tcpSilent(FakeBus::kSilent);
     const FakeBus tcpAnswering(FakeBus::kAnswering);
+    std::ofstream(folder / "nonce") << "0123456789abcdef";
+    const std::string nonce = ",noncefile=" + folder / "nonce";
     const std::string silentPath = "unix:path=" + folder / "silent";
     const std::string answeringPath = "unix:path=" + folder / "answering";
     const std::string tcp = "tcp:host=127.0.0.1,port=";
@@ -142,6 +144,14 @@ TEST(SessionBus, IsJudgedByTheAddressTheBusLibraryConnectsTo) {
         {"tcp that answers", tcp + std::to_string(tcpAnswering.port), true},
         {"tcp that never answers", tcp + std::to_string(tcpSilent.port) + ",family=ipv4", false},
         {"tcp with no bus", tcp + "1", false},
+        {"nonce-tcp that answers",
+         "nonce-tcp:host=127.0.0.1,port=" + std::to_string(tcpAnswering.port) + nonce, true},
+        {"nonce-tcp without its nonce is skipped",
+         "nonce-tcp:host=127.0.0.1,port=" + std::to_string(tcpSilent.port) +
+             ",noncefile=" + folder / "no-nonce;" + answeringPath,
+         true},
+        {"tcp with a nonce is no address",
+         tcp + std::to_string(tcpSilent.port) + nonce + ";" + answeringPath, true},
         {"unix:tmpdir is skipped", "unix:tmpdir=/tmp;" + silentPath, false},
         {"unix:tmpdir before a bus that answers", "unix:tmpdir=/tmp;" + answeringPath, true},
         {"the first that connects counts", silentPath + ";" + answeringPath, false},

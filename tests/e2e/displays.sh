@@ -168,6 +168,9 @@ for row in "${cases[@]}"; do
     wait "$pid" 2>/dev/null
     status=$?
     [ "$got" != ended ] || got="exit $status"
+    # A bare X server resets once its last client has gone, and closes a connection that comes
+    # meanwhile: the next row's probe waits until the reset is through.
+    [ "$got" != "runs on x11" ] || sleep 0.3
     line=$(head -n 1 "$log")
     lines=$(grep -vc '^\[' "$log")
     problem=""

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -41,8 +42,17 @@ constexpr std::chrono::milliseconds kAnswerLimit(1500);
 // after the limit is closed again as it comes.
 bool XServerAnswers(const std::string& display, HeldXConnections& held) {
     const std::optional<xcb_connection_t*> connection = WithinLimit<xcb_connection_t*>(
-        [display] { return xcb_connect(display.c_str(), nullptr); }, xcb_disconnect,
-        std::chrono::steady_clock::now() + kAnswerLimit);
+        [display] {
+            // A server that closes the connection during the handshake would end the whole
+            // program through SIGPIPE on this thread's write; blocked, the write fails instead,
+            // and the signal left pending goes with the thread.
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+            return xcb_connect(display.c_str(), nullptr);
+        },
+        xcb_disconnect, std::chrono::steady_clock::now() + kAnswerLimit);
     if (!connection) return false;
     if (xcb_connection_has_error(*connection) != 0) {
         xcb_disconnect(*connection);
