@@ -3,8 +3,10 @@
 #pragma once
 
 #include "../src/canvas/ArcSweep.h"
+#include "../src/frame/XftDpi.h"
 #include "../src/printing/Watchdog.h"
 #include "../src/startup/DisplayChoice.h"
+#include "../src/startup/ScaleFactorCheck.h"
 #include "Bitmap.h"
 #include "Forms.h"
 #include "SystemMetrics.h"

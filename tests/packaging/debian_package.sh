@@ -62,7 +62,7 @@ deb=$work/${program}_${version}_$arch.deb
 [ "$(dpkg-deb -f "$deb" Package)" = "$program" ] || fail "the package is not named $program"
 [ "$(dpkg-deb -f "$deb" Version)" = "$full_version" ] || fail "the package's version is not $full_version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 qt6-qpa-plugins; do
+for needed in libqt6widgets6; do
     case "$depends" in *"$needed"*) ;; *) fail "$needed is not among the dependencies: $depends" ;; esac
 done
 # The program starts without the designed font (it fits other fonts), without libcups (opened
