@@ -103,7 +103,10 @@ chmod +x "$work/build-in-chroot.sh"
 
 start=$(date +%s)
 # shellcheck disable=SC2016 # mmdebstrap gives each hook the chroot's path as $1
+# A release's Valid-Until (unstable's lasts a week) is not checked: this builds the package,
+# it does not judge the mirror, and a build machine's clock may run ahead.
 TMPDIR=$work mmdebstrap --mode="$mode" --variant=buildd --format=null \
+    --aptopt='Acquire::Check-Valid-Until "false"' \
     --customize-hook='mkdir "$1/build"' \
     --customize-hook="copy-in $(printf '%q ' "$work"/out/*) /build" \
     --customize-hook="$work/build-in-chroot.sh" \

@@ -51,6 +51,10 @@ public:
         if (!isVisible()) announcedFrame_ = frameRequest_.Answer().value_or(QMargins());
         Place(); // now that the controls are there to keep whole
         show();
+        // The style shows the focus only once the keyboard has moved it (and showing a window
+        // forgets that); Return presses the focused button from the start, so the window
+        // shows which one from the start, as after a Tab.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         if (watchingScreen_ || !windowHandle()) return;
         watchingScreen_ = true;
         connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {

@@ -4,6 +4,7 @@
 #include "DisplayChoice.h"
 #include "DisplayProbes.h"
 #include "FontConfigLoad.h"
+#include "RuntimeFolder.h"
 #include "ScaleFactorCheck.h"
 #include "SessionBus.h"
 
@@ -137,6 +138,7 @@ std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv, const std::
     const PlatformChoice choice = ChoosePlatform(settings, probes);
     if (!choice.failure.empty()) Fail(programName, choice.failure);
     if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
+    NameQtsRuntimeFolder(); // after the display's choice, which reads the session's own
     const FailureInOneLine guard(programName, choice.platform.empty() ? settings.chosenPlatform
                                                                       : choice.platform);
     FontConfigLoad fonts; // the environment is final now
