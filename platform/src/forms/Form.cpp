@@ -3,9 +3,11 @@
 #include "Activation.h"
 #include "DeferredClose.h"
 #include "FrameExtents.h"
+#include "GeometryOption.h"
 #include "Modal.h"
 #include "Printing.h"
 #include "QtConvert.h"
+#include "StartOnDisplay.h"
 #include "WindowFrame.h"
 
 #include <QAccessible>
@@ -13,9 +15,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
@@ -48,7 +52,10 @@ public:
     }
 
     void Open() {
-        if (!isVisible()) announcedFrame_ = frameRequest_.Answer().value_or(QMargins());
+        if (!isVisible()) {
+            announcedFrame_ = frameRequest_.Answer().value_or(QMargins());
+            TakeGeometryOption();
+        }
         Place(); // now that the controls are there to keep whole
         show();
         // The style shows the focus only once the keyboard has moved it (and showing a window
@@ -100,6 +107,17 @@ protected:
     }
 
 private:
+    // The first window opened takes Qt's -geometry, as Qt gives it to the first window alone
+    // (and on X only); the window then keeps that rectangle as it keeps the one asked for.
+    void TakeGeometryOption() {
+        static bool taken = false;
+        if (taken || QGuiApplication::platformName() != "xcb") return;
+        taken = true;
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        outer_ = WithGeometryOption(WindowGeometryOption(), outer_, Frame(),
+                                    screen ? screen->geometry() : QRect());
+    }
+
     void FitOuterGeometryOnce() {
         if (fitted_ || !isVisible() || FrameMargins(*this).isNull()) return;
         fitted_ = true;

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -126,7 +127,23 @@ bool WindowsCanBePainted() {
     return paints;
 }
 
+std::string& GeometryOption() {
+    static std::string option;
+    return option;
+}
+
+// Qt takes its options out of the command line as it starts: the geometry is kept before.
+void KeepGeometryOption(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view word = argv[i];
+        if (word.starts_with("--")) word.remove_prefix(1);
+        if (word == "-geometry" || word == "-qwindowgeometry") GeometryOption() = argv[++i];
+    }
+}
+
 } // namespace
+
+const std::string& WindowGeometryOption() { return GeometryOption(); }
 
 std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv, const std::string& programName,
                                              const std::string& applicationName) {
@@ -134,6 +151,7 @@ std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv, const std::
         Say(programName, ignored);
     if (const std::string left = LeaveSilentSessionBus(); !left.empty()) Say(programName, left);
     const DisplaySettings settings = ReadDisplaySettings(argc, argv);
+    KeepGeometryOption(argc, argv);
     const DisplayProbes probes = SystemDisplayProbes(); // held until Qt has connected
     const PlatformChoice choice = ChoosePlatform(settings, probes);
     if (!choice.failure.empty()) Fail(programName, choice.failure);
