@@ -53,6 +53,8 @@ void PressAccessibly(TControl* control) {
 TEST_F(MainWindowInput, TheFocusedButtonShowsItsFocusFromTheStart) {
     QWidget* solve = WidgetOf(*Form1->Solvebtn);
     ASSERT_EQ(QApplication::focusWidget(), solve);
+    QApplication::processEvents(); // what the first activation left to do
+    const bool shownAtStart = solve->window()->testAttribute(Qt::WA_KeyboardFocusChange);
     const QImage atStart = solve->grab().toImage();
     QTest::keyClick(solve, Qt::Key_Tab);
     ASSERT_NE(QApplication::focusWidget(), solve);
@@ -61,7 +63,8 @@ TEST_F(MainWindowInput, TheFocusedButtonShowsItsFocusFromTheStart) {
     ASSERT_EQ(QApplication::focusWidget(), solve);
     const QImage afterTab = solve->grab().toImage();
     EXPECT_NE(afterTab, unfocused) << "the style draws no focus on a button";
-    EXPECT_EQ(atStart, afterTab) << "the focus shows only once the keyboard has moved it";
+    EXPECT_EQ(atStart, afterTab) << "the focus shows only once the keyboard has moved it"
+                                 << (shownAtStart ? "" : " (the window's focus is not shown)");
 }
 
 TEST_F(MainWindowInput, ReturnAndKeypadEnterClickTheFocusedButtonAsSpaceDoes) {

@@ -58,10 +58,7 @@ public:
         }
         Place(); // now that the controls are there to keep whole
         show();
-        // The style shows the focus only once the keyboard has moved it (and showing a window
-        // forgets that); Return presses the focused button from the start, so the window
-        // shows which one from the start, as after a Tab.
-        setAttribute(Qt::WA_KeyboardFocusChange);
+        ShowTheFocus();
         if (watchingScreen_ || !windowHandle()) return;
         watchingScreen_ = true;
         connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
@@ -94,6 +91,10 @@ protected:
         case QEvent::WindowActivate:
             FitOuterGeometryOnce();
             activation_.WindowActivated();
+            if (!activatedOnce_) {
+                activatedOnce_ = true;
+                QTimer::singleShot(0, this, [this] { ShowTheFocus(); });
+            }
             break;
         case QEvent::WindowDeactivate: {
             const QWidget* now = QApplication::activeWindow();
@@ -107,6 +108,14 @@ protected:
     }
 
 private:
+    // The style shows the focus only once the keyboard has moved it, which showing and first
+    // activating a window may forget (Qt 6.11 does); Return presses the focused button from
+    // the start, so the window shows which one from the start, as after a Tab.
+    void ShowTheFocus() {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focused = focusWidget()) focused->update();
+    }
+
     // The first window opened takes Qt's -geometry, as Qt gives it to the first window alone
     // (and on X only); the window then keeps that rectangle as it keeps the one asked for.
     void TakeGeometryOption() {
@@ -146,6 +155,7 @@ private:
     bool intoScreen_ = true;
     bool watchingScreen_ = false;
     bool shownOnce_ = false;
+    bool activatedOnce_ = false;
     bool fitted_ = false;
 };
 
