@@ -133,4 +133,5 @@ TMPDIR=$work mmdebstrap --mode="$mode" --variant=buildd --format=null \
 grep -q 'tests passed' "$work/build.log" || show_and_fail "$work/build.log" "no tests ran in the clean $suite build"
 grep -h 'tests passed' "$work/build.log"
 cat "$work/lintian.log"
+[ ! -f "$work/appstream.log" ] || sed 's/^/appstreamcli: /' "$work/appstream.log"
 echo "clean $suite build${build_locale:+ in $build_locale}: built, tests passed, lintian clean of errors and warnings, in $(($(date +%s) - start)) s"
