@@ -5,12 +5,14 @@
 #include "ToolkitOptions.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,40 @@ constexpr int kWriteError = 1;
 bool Write(std::FILE* to, const std::string& text) {
     const bool written = std::fputs(text.c_str(), to) >= 0;
     return std::fflush(to) == 0 && written;
+}
+
+// The program's own long options: a word may name one by a beginning no other option shares.
+constexpr std::array<std::string_view, 5> kLongOptions{"--answers", "--help", "--paper",
+                                                       "--version", "--worksheet"};
+
+bool IsLongOption(std::string_view name) {
+    return std::find(kLongOptions.begin(), kLongOptions.end(), name) != kLongOptions.end();
+}
+
+// The option a word's name (the word up to any '=') stands for: the name itself when whole,
+// or the one long option of the program's own it begins, as getopt_long takes it. A beginning
+// of several options, the toolkit's among them (they are taken only whole, but the user may
+// have meant one), gives nothing and the refusal that names them all in ambiguity.
+std::string FullName(std::string_view name, std::string& ambiguity) {
+    if (!name.starts_with("--") || name.size() == 2 || IsLongOption(name)) return std::string(name);
+    std::vector<std::string> choices = ToolkitOptionsStartingWith(name);
+    for (std::string_view option : kLongOptions)
+        if (option.starts_with(name)) choices.emplace_back(option);
+    if (choices.size() == 1 && IsLongOption(choices.front())) return choices.front();
+    if (choices.size() <= 1) return std::string(name); // unknown, and refused as written
+    std::sort(choices.begin(), choices.end());
+    ambiguity = "option '" + std::string(name) + "' is ambiguous; possibilities:";
+    for (const std::string& choice : choices) ambiguity += " '" + choice + "'";
+    return {};
+}
+
+std::string Version() {
+    return std::string(kProgramName) + ' ' + kProgramVersion + "\n" + "Copyright (C) " +
+           kProgramCopyright +
+           "\n"
+           "License MIT <https://opensource.org/licenses/MIT>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 std::string Help() {
@@ -69,12 +105,18 @@ bool IsInformation(std::string_view name) {
     return name == "--help" || name == "-h" || name == "--version";
 }
 
+// Whether two information options ask for the same answer: -h is --help.
+bool SameAnswer(std::string_view a, std::string_view b) {
+    const auto help = [](std::string_view name) { return name == "-h" ? "--help" : name; };
+    return help(a) == help(b);
+}
+
 } // namespace
 
 std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE* out,
                                    std::FILE* err, WorksheetOrder& worksheet) {
-    std::string_view answer; // --help or --version, once seen
-    std::string other;       // the first of the other options of our own, for a refusal
+    std::string answer; // --help or --version, once seen
+    std::string other;  // the first of the other options of our own, for a refusal
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
         if (word == "--") {
@@ -96,7 +138,9 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE*
         }
         // A long option may carry its value in the same word: --paper=letter.
         const std::size_t equals = word.starts_with("--") ? word.find('=') : word.npos;
-        const std::string_view name = word.substr(0, equals);
+        std::string ambiguity;
+        const std::string name = FullName(word.substr(0, equals), ambiguity);
+        if (name.empty()) return Refuse(err, ambiguity);
         const bool joined = equals != word.npos;
         if (name == "--worksheet" || name == "--paper") {
             if (!joined && i + 1 >= argc)
@@ -115,8 +159,9 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE*
                 return Refuse(err, "option '" + std::string(name) + "' doesn't allow an argument");
             if (name == "--answers") {
                 worksheet.answers = true;
-            } else if (answer.empty()) {
-                answer = name;
+            } else if (answer.empty() || SameAnswer(answer, name)) {
+                // Asked twice, the same answer is given once, as GNU programs give it.
+                if (answer.empty()) answer = name;
                 continue;
             }
         } else {
@@ -135,8 +180,7 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE*
                       "standard output to a file or a pipe",
                       false);
     if (answer.empty()) return std::nullopt;
-    if (!Write(out, answer == "--version" ? std::string(kProgramName) + ' ' + kProgramVersion + '\n'
-                                          : Help())) {
+    if (!Write(out, answer == "--version" ? Version() : Help())) {
         const int error = errno;
         Write(err, std::string(kProgramName) +
                        ": cannot write to standard output: " + std::strerror(error) + "\n");

@@ -2,14 +2,19 @@
 #include "AppFixture.h"
 #include "Bitmap.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
+// Read as Qt reads it, in the C locale whatever locale Qt has set by now.
 double ScaleFactor() {
     const char* f = std::getenv("QT_SCALE_FACTOR");
-    return f ? std::atof(f) : 1.0;
+    double factor = 1.0;
+    if (f) std::from_chars(f, f + std::strlen(f), factor);
+    return factor;
 }
 
 bool IsBlue(TColor c) { return GetBValue(c) > 200 && GetRValue(c) < 60 && GetGValue(c) < 60; }

@@ -48,6 +48,25 @@ void PressAccessibly(TControl* control) {
 
 } // namespace
 
+// Return presses the focused button from the start, so the style shows which one that is from
+// the start, drawn as it is once Tab and Shift+Tab have brought the focus back to it.
+TEST_F(MainWindowInput, TheFocusedButtonShowsItsFocusFromTheStart) {
+    QWidget* solve = WidgetOf(*Form1->Solvebtn);
+    ASSERT_EQ(QApplication::focusWidget(), solve);
+    QApplication::processEvents(); // what the first activation left to do
+    const bool shownAtStart = solve->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    const QImage atStart = solve->grab().toImage();
+    QTest::keyClick(solve, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), solve);
+    const QImage unfocused = solve->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), solve);
+    const QImage afterTab = solve->grab().toImage();
+    EXPECT_NE(afterTab, unfocused) << "the style draws no focus on a button";
+    EXPECT_EQ(atStart, afterTab) << "the focus shows only once the keyboard has moved it"
+                                 << (shownAtStart ? "" : " (the window's focus is not shown)");
+}
+
 TEST_F(MainWindowInput, ReturnAndKeypadEnterClickTheFocusedButtonAsSpaceDoes) {
     CountClicks();
     struct Case {

@@ -15,10 +15,13 @@ using PageReuse = AppFixture;
 
 constexpr PrintPaperSize kA4{210, 297, 0, 0, 0, 0};
 
-// The document without its creation time, which differs between renderings of one page.
+// The document without what differs between two renderings of one page: its creation time and,
+// from Qt 6.8 on, the random identifiers and the times of its trailer and XMP metadata.
 QByteArray Content(QByteArray pdf) {
-    static const QRegularExpression created(QStringLiteral("/CreationDate \\(D:[^)]*\\)"));
-    return QString::fromLatin1(pdf).remove(created).toLatin1();
+    static const QRegularExpression varying(
+        QStringLiteral("/CreationDate \\(D:[^)]*\\)|/ID *\\[[^\\]]*\\]"
+                       "|(xmp:\\w*Date|xmpMM:\\w*ID)(>[^<]*<|=\"[^\"]*\"|='[^']*')"));
+    return QString::fromLatin1(pdf).remove(varying).toLatin1();
 }
 
 struct Input {

@@ -4,10 +4,12 @@
 
 #include "../src/canvas/ArcSweep.h"
 #include "../src/forms/DeferredClose.h"
+#include "../src/frame/XftDpi.h"
 #include "../src/printing/JobFate.h"
 #include "../src/printing/PaintOnlyWait.h"
 #include "../src/printing/Watchdog.h"
 #include "../src/startup/DisplayChoice.h"
+#include "../src/startup/ScaleFactorCheck.h"
 #include "../src/startup/XConnectionWatch.h"
 #include "Bitmap.h"
 #include "Forms.h"

@@ -14,16 +14,36 @@ dir=$4
 fresh_folder "$dir"
 start_x_server 1024x768 "$dir/xvfb.log"
 start_wayland_compositor "$dir"
+printf 'QPushButton { color: black; }\n' >"$dir/style.qss"
+copyright="2026 The Tavenic Rings developers"
 out="$dir/stdout"
 err="$dir/stderr"
 
-# arguments | status | stream | text wanted in that stream
+# arguments | status | stream | text wanted in that stream (on standard error, a whole line)
 # Status "starts": the program opens its window and runs until it is stopped (with no display,
 # it ends with status 1 instead). For 0 and 2 the other stream stays empty.
 cases=(
     "--help|0|out|Usage: $name "
     "-h|0|out|--version"
     "--version|0|out|$name $version"
+    "--version|0|out|Copyright (C) $copyright"
+    "--version|0|out|License MIT <https://opensource.org/licenses/MIT>."
+    "--vers|0|out|$name $version"
+    "--he|0|out|Usage: $name "
+    "--help --help|0|out|Usage: $name "
+    "-h --help|0|out|Usage: $name "
+    "--version --vers|0|out|$name $version"
+    "--work=- --pap=letter --ans|0|out|%PDF-"
+    "--work - --he|2|err|$name: option '--help' cannot be combined with '--worksheet'"
+    "--help --worksheet - --answers|2|err|$name: option '--help' cannot be combined with '--worksheet'"
+    "--answers --paper a4 --version --worksheet -|2|err|$name: option '--version' cannot be combined with '--answers'"
+    "--p|2|err|$name: option '--p' is ambiguous; possibilities: '--paper' '--platform' '--platformpluginpath' '--platformtheme' '--plugin'"
+    "--w=x|2|err|$name: option '--w' is ambiguous; possibilities: '--widgetcount' '--worksheet'"
+    "--v|2|err|$name: option '--v' is ambiguous; possibilities: '--version' '--visual'"
+    "--disp :0|2|err|$name: unknown option '--disp'"
+    "-q|2|err|$name: unknown option '-q'"
+    "-V|2|err|$name: unknown option '-V'"
+    "-q|2|err|Try '$name --help' for more information."
     "-style fusion --version|0|out|$name $version"
     "--version -reverse|0|out|$name $version"
     "--version extra|2|err|$name: unexpected argument 'extra'"
@@ -56,6 +76,8 @@ cases=(
     "-geometry 300x200+10+10|starts||"
     "-style fusion -reverse|starts||"
     "-style=fusion --name tavenic -nograb|starts||"
+    "-stylesheet=$dir/style.qss|starts||"
+    "--stylesheet=$dir/style.qss -reverse|starts||"
 )
 
 # name | environment
@@ -79,8 +101,8 @@ for display in "${displays[@]}"; do
         problem=""
         [ "$got" -eq "$wanted" ] || problem="status $got, wanted $wanted"
         if [ "$status" != starts ]; then
-            if [ "$stream" = out ]; then wanted_in=$out other=$err; else wanted_in=$err other=$out; fi
-            grep -qF -- "$text" "$wanted_in" || problem="${problem:+$problem; }'$text' not on std$stream"
+            if [ "$stream" = out ]; then wanted_in=$out other=$err line=; else wanted_in=$err other=$out line=x; fi
+            grep -qF$line -- "$text" "$wanted_in" || problem="${problem:+$problem; }'$text' not on std$stream"
             [ ! -s "$other" ] || problem="${problem:+$problem; }something on the other stream"
         fi
         if [ -n "$problem" ]; then
@@ -91,6 +113,11 @@ for display in "${displays[@]}"; do
         fi
     done
 done
+
+# --help fits on one terminal screen of 80 by 24, its prompt line left free: its longer lines
+# wrapped, it takes at most 23 rows.
+rows=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | awk '{ rows += int((length($0) + 79) / 80) + (length($0) == 0) } END { print rows }')
+[ "$rows" -le 23 ] || { echo "FAIL: --help takes $rows rows of 80 columns" >&2; failures=$((failures + 1)); }
 
 [ "$failures" -eq 0 ] || fail "$failures of $((${#cases[@]} * ${#displays[@]})) command lines"
 echo "command line: ${#cases[@]} command lines on X, on Wayland and with no display: ok"

@@ -62,9 +62,10 @@ deb=$work/${program}_${version}_$arch.deb
 [ "$(dpkg-deb -f "$deb" Package)" = "$program" ] || fail "the package is not named $program"
 [ "$(dpkg-deb -f "$deb" Version)" = "$full_version" ] || fail "the package's version is not $full_version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 qt6-qpa-plugins; do
-    case "$depends" in *"$needed"*) ;; *) fail "$needed is not among the dependencies: $depends" ;; esac
-done
+case "$depends" in *libqt6widgets6*) ;; *) fail "libqt6widgets6 is not among the dependencies: $depends" ;; esac
+# Qt's platform plugins for X and the offscreen platform come with libqt6gui6; qt6-qpa-plugins
+# holds only VNC and TUIO, which the program never asks for.
+case "$depends" in *qt6-qpa-plugins*) fail "qt6-qpa-plugins is a dependency: $depends" ;; esac
 # The program starts without the designed font (it fits other fonts), without libcups (opened
 # at the first print) and without the Wayland plugin (used only where no X server answers).
 for level in Recommends:fonts-liberation2 Recommends:libcups2 Suggests:qt6-wayland; do

@@ -17,7 +17,9 @@ cmake --install "$build" --prefix "$root/usr" >"$work.log" 2>&1 || { cat "$work.
 share=$root/usr/share
 bin=$(find "$root/usr" -type f -name "$program" -perm -u+x)
 [ -n "$bin" ] || fail "program not installed"
-[ "$("$bin" --version)" = "$program $version" ] || fail "--version says '$("$bin" --version)'"
+answer=$("$bin" --version)
+[ "$(head -n1 <<<"$answer")" = "$program $version" ] || fail "--version says '$answer'"
+grep -q '^Copyright (C) ' <<<"$answer" || fail "--version gives no copyright: '$answer'"
 
 desktop=$share/applications/$app_id.desktop
 desktop-file-validate "$desktop"

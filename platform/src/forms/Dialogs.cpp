@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 
 #include "Access.h"
+#include "FrameExtents.h"
 #include "Modal.h"
 #include "QtConvert.h"
 #include "WindowFrame.h"
@@ -47,9 +48,13 @@ QMessageBox::Icon DialogIcon(TMsgDlgType type) {
 void Place(QMessageBox& box, int x, int y) {
     const QWidget* owner = box.parentWidget();
     QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    // Before it is mapped the dialog's frame is unknown; the same window manager frames its
-    // owner alike, so the owner's frame stands in for it.
-    const QMargins frame = owner ? FrameMargins(*owner) : QMargins();
+    // The dialog's own frame, asked of the window manager before it is mapped: it frames a
+    // dialog of fixed size unlike the main window (no resize handle). Where it gives no answer,
+    // the owner's frame stands in.
+    // Asked at its final size, which it is made to keep, so that it is framed as a fixed one.
+    box.setFixedSize(box.sizeHint());
+    const FrameExtentsRequest request(box);
+    const QMargins frame = request.Answer().value_or(owner ? FrameMargins(*owner) : QMargins());
     const QSize outer = box.sizeHint().grownBy(frame);
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     QPoint at(area.x() + (area.width() - outer.width()) / 2,

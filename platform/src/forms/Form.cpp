@@ -3,9 +3,11 @@
 #include "Activation.h"
 #include "DeferredClose.h"
 #include "FrameExtents.h"
+#include "GeometryOption.h"
 #include "Modal.h"
 #include "Printing.h"
 #include "QtConvert.h"
+#include "StartOnDisplay.h"
 #include "WindowFrame.h"
 
 #include <QAccessible>
@@ -13,9 +15,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
@@ -48,9 +52,13 @@ public:
     }
 
     void Open() {
-        if (!isVisible()) announcedFrame_ = frameRequest_.Answer().value_or(QMargins());
+        if (!isVisible()) {
+            announcedFrame_ = frameRequest_.Answer().value_or(QMargins());
+            TakeGeometryOption();
+        }
         Place(); // now that the controls are there to keep whole
         show();
+        ShowTheFocus();
         if (watchingScreen_ || !windowHandle()) return;
         watchingScreen_ = true;
         connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
@@ -83,6 +91,10 @@ protected:
         case QEvent::WindowActivate:
             FitOuterGeometryOnce();
             activation_.WindowActivated();
+            if (!activatedOnce_) {
+                activatedOnce_ = true;
+                QTimer::singleShot(0, this, [this] { ShowTheFocus(); });
+            }
             break;
         case QEvent::WindowDeactivate: {
             const QWidget* now = QApplication::activeWindow();
@@ -96,6 +108,25 @@ protected:
     }
 
 private:
+    // The style shows the focus only once the keyboard has moved it, which showing and first
+    // activating a window may forget (Qt 6.11 does); Return presses the focused button from
+    // the start, so the window shows which one from the start, as after a Tab.
+    void ShowTheFocus() {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focused = focusWidget()) focused->update();
+    }
+
+    // The first window opened takes Qt's -geometry, as Qt gives it to the first window alone
+    // (and on X only); the window then keeps that rectangle as it keeps the one asked for.
+    void TakeGeometryOption() {
+        static bool taken = false;
+        if (taken || QGuiApplication::platformName() != "xcb") return;
+        taken = true;
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        outer_ = WithGeometryOption(WindowGeometryOption(), outer_, Frame(),
+                                    screen ? screen->geometry() : QRect());
+    }
+
     void FitOuterGeometryOnce() {
         if (fitted_ || !isVisible() || FrameMargins(*this).isNull()) return;
         fitted_ = true;
@@ -124,6 +155,7 @@ private:
     bool intoScreen_ = true;
     bool watchingScreen_ = false;
     bool shownOnce_ = false;
+    bool activatedOnce_ = false;
     bool fitted_ = false;
 };
 

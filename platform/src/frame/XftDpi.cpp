@@ -2,11 +2,28 @@
 #include "XftDpi.h"
 
 #include <QGuiApplication>
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
-#include <string>
 #include <xcb/xcb.h>
+
+std::optional<double> XftDpiIn(std::string_view resources) {
+    constexpr std::string_view name = "Xft.dpi:";
+    while (!resources.empty()) {
+        const std::size_t end = std::min(resources.find('\n'), resources.size());
+        std::string_view line = resources.substr(0, end);
+        resources.remove_prefix(std::min(end + 1, resources.size()));
+        if (!line.starts_with(name)) continue;
+        line.remove_prefix(name.size());
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+        double dpi = 0;
+        std::from_chars(line.data(), line.data() + line.size(), dpi);
+        return dpi > 0 ? std::optional<double>(dpi) : std::nullopt;
+    }
+    return std::nullopt;
+}
 
 std::optional<double> XftDpi() {
     if (!qGuiApp || QGuiApplication::platformName() != "xcb") return std::nullopt;
@@ -22,14 +39,6 @@ std::optional<double> XftDpi() {
                                nullptr),
         &std::free);
     if (!reply || reply->format != 8) return std::nullopt;
-    std::istringstream resources(
-        std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                    std::size_t(xcb_get_property_value_length(reply.get()))));
-    for (std::string line; std::getline(resources, line);) {
-        const std::string name = "Xft.dpi:";
-        if (line.rfind(name, 0) != 0) continue;
-        const double dpi = std::strtod(line.c_str() + name.size(), nullptr);
-        return dpi > 0 ? std::optional<double>(dpi) : std::nullopt;
-    }
-    return std::nullopt;
+    return XftDpiIn(std::string_view(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                                     std::size_t(xcb_get_property_value_length(reply.get()))));
 }

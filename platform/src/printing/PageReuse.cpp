@@ -145,6 +145,12 @@ protected:
             return int(page_.devicePixelRatio());
         case PdmDevicePixelRatioScaled:
             return int(page_.devicePixelRatio() * devicePixelRatioFScale());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Qt 6.8 reads a fractional ratio from these two halves of one encoded number.
+        case PdmDevicePixelRatioF_EncodedA:
+        case PdmDevicePixelRatioF_EncodedB:
+            return encodeMetricF(m, page_.devicePixelRatio());
+#endif
         }
         return 0;
     }

@@ -4,6 +4,7 @@
 #include "DisplayChoice.h"
 #include "DisplayProbes.h"
 #include "FontConfigLoad.h"
+#include "RuntimeFolder.h"
 #include "ScaleFactorCheck.h"
 #include "SessionBus.h"
 #include "XConnectionWatch.h"
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -131,19 +133,37 @@ bool WindowsCanBePainted() {
 // healthy start is through well before.
 constexpr std::chrono::milliseconds kXWatchInterval(250);
 
+std::string& GeometryOption() {
+    static std::string option;
+    return option;
+}
+
+// Qt takes its options out of the command line as it starts: the geometry is kept before.
+void KeepGeometryOption(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view word = argv[i];
+        if (word.starts_with("--")) word.remove_prefix(1);
+        if (word == "-geometry" || word == "-qwindowgeometry") GeometryOption() = argv[++i];
+    }
+}
+
 } // namespace
+
+const std::string& WindowGeometryOption() { return GeometryOption(); }
 
 std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv, const std::string& programName,
                                              const std::string& applicationName) {
     if (const std::string ignored = IgnoreUnusableScaleFactor(); !ignored.empty())
         Say(programName, ignored);
     const DisplaySettings settings = ReadDisplaySettings(argc, argv);
+    KeepGeometryOption(argc, argv);
     const DisplayProbes probes = SystemDisplayProbes(); // held until Qt has connected
     const PlatformChoice choice = ChoosePlatform(settings, probes);
     if (!choice.failure.empty()) Fail(programName, choice.failure);
     // Only once a display is found: finding the bus may ask dbus-launch, which asks X.
     if (const std::string left = LeaveSilentSessionBus(); !left.empty()) Say(programName, left);
     if (!choice.platform.empty()) setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);
+    NameQtsRuntimeFolder(); // after the display's choice, which reads the session's own
     const std::string platform =
         choice.platform.empty() ? settings.chosenPlatform : choice.platform;
     const FailureInOneLine guard(programName, platform);

@@ -12,6 +12,10 @@
 std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv, const std::string& programName,
                                              const std::string& applicationName);
 
+// The value of Qt's -geometry (or -qwindowgeometry) option as StartOnDisplay was given it, the
+// last one where several are; empty when none was given.
+const std::string& WindowGeometryOption();
+
 // Starts Qt under applicationName on no display, for drawing into memory only, and asks the
 // machine nothing: no display, no session bus, no scale factor (whose use is for a screen; a
 // page is drawn at its own resolution). The toolkit's command line options, all of which

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -43,4 +44,16 @@ ToolkitOption ReadToolkitOption(int argc, const char* const* argv, int i) {
     if (In(kWithValue, word))
         return i + 1 < argc ? ToolkitOption::WithValue : ToolkitOption::MissingValue;
     return ToolkitOption::NotOne;
+}
+
+std::vector<std::string> ToolkitOptionsStartingWith(std::string_view start) {
+    std::vector<std::string> found;
+    const auto take = [&](std::string_view name) {
+        const std::string twoDashes = "-" + std::string(name);
+        if (twoDashes.starts_with(start)) found.push_back(twoDashes);
+    };
+    std::for_each(kWithValue.begin(), kWithValue.end(), take);
+    std::for_each(kAlone.begin(), kAlone.end(), take);
+    std::sort(found.begin(), found.end());
+    return found;
 }
