@@ -1,8 +1,10 @@
 #include "Worksheet.h"
 
 #include "AnswerKey.h"
+#include "Handout.h"
 #include "Identity.h"
 #include "NameApplication.h"
+#include "PaperTexts.h"
 #include "PdfFile.h"
 #include "U_TavenicRings.h"
 
@@ -18,9 +20,28 @@ void AddPrintedPage(TPdfFile& file, TForm1& form) {
     form.LeavePrintLook();
 }
 
+// The paper asked for, else the system's: A4 for a size the pages are not laid out for, said
+// in one line.
+TPaper PaperOf(const WorksheetOrder& order) {
+    if (order.paper) return *order.paper;
+    // libpaper gives the sizes it knows in lower case.
+    const std::string name = SystemPaperName();
+    if (name == "a4") return TPaper::A4;
+    if (name == "letter") return TPaper::Letter;
+    const std::string notice = kPaperNotSupported;
+    const std::size_t at = notice.find("%s");
+    const std::string said =
+        at == notice.npos ? notice : notice.substr(0, at) + name + notice.substr(at + 2);
+    std::fprintf(stderr, "%s: %s\n", kProgramName, said.c_str());
+    return TPaper::A4;
+}
+
 void WritePages(const WorksheetOrder& order, TForm1& form) {
-    TPdfFile file(order.paper, kProgramTitle);
-    AddPrintedPage(file, form);
+    TPdfFile file(PaperOf(order), kProgramTitle);
+    if (order.layout == WorksheetLayout::Window)
+        AddPrintedPage(file, form);
+    else
+        AddHandout(file);
     if (order.answers) AddAnswerKey(file);
     file.Save(order.file);
 }
