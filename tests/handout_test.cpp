@@ -362,4 +362,10 @@ TEST(Handout, ThePaperIsTheSystemsUnlessAskedFor) {
         EXPECT_TRUE(PageSize(pdf).endsWith(c.size))
             << c.name << ": " << PageSize(pdf).toStdString();
     }
+    // A worksheet that cannot be written says so in its one line, and nothing of the paper.
+    const ProgramRun full = RunProgram({"--worksheet", "/dev/full"}, {{"PAPERSIZE", "a5"}});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.errors.toStdString(), std::string(kProgramName) +
+                                             ": cannot write the worksheet to /dev/full: No "
+                                             "space left on device\n");
 }

@@ -6,6 +6,8 @@
 # needed.
 # Usage: command_line.sh PROGRAM NAME VERSION OUTPUT_DIR
 set -uo pipefail
+# A system paper the pages are not laid out for would add a line on standard error.
+export PAPERSIZE=a4
 program=$1
 name=$2
 version=$3
