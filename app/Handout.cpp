@@ -9,6 +9,7 @@
 #include "PageText.h"
 #include "PaperTexts.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ constexpr double kPixelsPerMm = 96 / 25.4;
 struct HandoutLayout {
     double top;           // the heading's top, mm
     double figureWidth;   // between the large figure's outer edges, mm
-    double firstTryWidth; // the same for the first try's figure
+    double firstTryWidth; // the same for the first try's figure, where the page has room
+    double bottom;        // the least margin below it, mm
     int headingHeight;    // font heights in page pixels
     int textHeight;       // the name and date lines, the rule, the captions
     double lineSpacing;   // from one line of the rule to the next, in text heights
@@ -30,7 +32,7 @@ struct HandoutLayout {
 
 // 184 mm leaves 13 mm either side on A4 and 16 mm on Letter. The first try's figure is
 // smaller: pencilled tries need less room than the answer handed in.
-constexpr HandoutLayout kHandout{15, 184, 138, -29, -16, 1.3, 20, 30};
+constexpr HandoutLayout kHandout{15, 184, 138, 12, -29, -16, 1.3, 20, 30};
 
 // The figure's surface, as the window's image control has it, and where its rings' outer
 // edges lie on it in paper's look, in figure pixels.
@@ -67,7 +69,7 @@ void WritingLine(TCanvas& page, double left, double right, double y) {
     page.Brush.Color = clWhite;
 }
 
-// Writes label, then a writing line after it up to right; returns where the line ends.
+// Writes label with its top at y, then a line to write on after it, up to right.
 void LabelledLine(TCanvas& page, double left, double right, double y, const std::string& label) {
     WriteOnPage(page, left, y, kHandout.textHeight, 0, label);
     const double baseline = y + 0.95 * -kHandout.textHeight;
@@ -122,5 +124,8 @@ void AddHandout(TPdfFile& file) {
 
     WriteOnPage(page, left, y, kHandout.textHeight, fsBold, kHandoutFirstTry);
     y += text * 1.2 + kHandout.gap / 2;
-    EmptyFigure(file, page, y, kHandout.firstTryWidth);
+    // A longer rule, as in another language, takes from the first try's figure, not the margin.
+    const double room = page.Height() - kHandout.bottom * kPixelsPerMm - y;
+    const double fits = room / (kInkBottom - kInkTop) * (kInkRight - kInkLeft) / kPixelsPerMm;
+    EmptyFigure(file, page, y, std::clamp(fits, 0.0, kHandout.firstTryWidth));
 }

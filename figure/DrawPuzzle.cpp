@@ -55,8 +55,8 @@ void WriteLabel(TCanvas& canvas, TPoint point, char label, bool centred) {
     canvas.TextOut(point.x - canvas.TextWidth(text) / 2, point.y - em * 11 / 20, text);
 }
 
-// One stroke of ring k's outline, a whole ring or an arc of it, with the pen width and color
-// set: stroke(radius).
+// Draws a ring's circle, or its over-arc, at the given radius about its centre with the
+// canvas's pen.
 using RingStroke = std::function<void(int radius)>;
 
 // Strokes a ring's band in look: the dark edges first, each half under the band's color.
