@@ -27,17 +27,21 @@ std::string Help() {
     const std::string name = kProgramName;
     std::string help;
     help += "Usage: " + name + " [QT-OPTION]...\n";
-    help += "   or: " + name + " --worksheet FILE [--answers] [--paper a4|letter]\n";
+    help += "   or: " + name +
+            " --worksheet FILE [--answers] [--paper a4|letter] [--layout handout|window]\n";
     help += "   or: " + name + " --help | --version\n";
     help += std::string(kProgramTitle) +
             ": put the digits 1 to 9 into five interlaced rings so that every ring has the\n"
             "same sum. Solve shows the solutions; Print prints a worksheet on the default "
             "printer.\n\n"
-            "      --worksheet FILE  write the worksheet, as Print prints it, to the PDF file\n"
-            "                        FILE (- for standard output) instead of opening the window;\n"
-            "                        needs no display and no printer\n"
+            "      --worksheet FILE  write the worksheet to the PDF file FILE (- for standard\n"
+            "                        output) instead of opening the window; needs no display\n"
+            "                        and no printer\n"
             "      --answers         add the answer key after the worksheet\n"
-            "      --paper PAPER     the worksheet's paper, a4 (the default) or letter\n"
+            "      --paper PAPER     the worksheet's paper, a4 or letter; the system's paper\n"
+            "                        (PAPERSIZE, /etc/papersize) by default\n"
+            "      --layout LAYOUT   handout (the default), a page for pupils to write on, or\n"
+            "                        window, the page Print prints\n"
             "  -h, --help            show this help and exit\n"
             "      --version         show the version and exit\n\n"
             "Qt's standard options (-display, -platform, -style, ...) are accepted too.\n";
@@ -98,13 +102,18 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE*
         const std::size_t equals = word.starts_with("--") ? word.find('=') : word.npos;
         const std::string_view name = word.substr(0, equals);
         const bool joined = equals != word.npos;
-        if (name == "--worksheet" || name == "--paper") {
+        if (name == "--worksheet" || name == "--paper" || name == "--layout") {
             if (!joined && i + 1 >= argc)
                 return Refuse(err, "option '" + std::string(name) + "' needs a value");
             const std::string value = joined ? std::string(word.substr(equals + 1)) : argv[++i];
             if (name == "--worksheet") {
                 if (value.empty()) return Refuse(err, "option '--worksheet' needs a file name");
                 worksheet.file = value;
+            } else if (name == "--layout") {
+                if (Lower(value) != "handout" && Lower(value) != "window")
+                    return Refuse(err, "unknown layout '" + value + "' (handout or window)");
+                worksheet.layout =
+                    Lower(value) == "window" ? WorksheetLayout::Window : WorksheetLayout::Handout;
             } else if (Lower(value) == "a4" || Lower(value) == "letter") {
                 worksheet.paper = Lower(value) == "a4" ? TPaper::A4 : TPaper::Letter;
             } else {

@@ -1,14 +1,12 @@
 // Builds the figure's and the solution's spoken descriptions from the region labels.
 #include "FigureDescription.h"
 
-#include "Board.h"
-
-std::string FigureDescription() {
+std::string FigureDescription(const Labels& labels) {
     std::string text;
     for (int k = 0; k < kRegionCount; ++k) {
         if (k) text += ", ";
         text += RegionLetter(k);
-        const char label = RegionLabels[k];
+        const char label = labels[k];
         if (label != RegionLetter(k) && label != ' ') {
             text += ' ';
             text += label;
@@ -17,11 +15,11 @@ std::string FigureDescription() {
     return text;
 }
 
-std::string SolutionDescription(int number) {
+std::string SolutionDescription(int number, const Labels& digits) {
     // Every ring of a solution has the same sum; the first ring's stands for all.
     const Ring& ring = kRings.front();
     int sum = 0;
-    for (int k = ring.firstRegion; k <= ring.lastRegion; ++k) sum += RegionLabels[k] - '0';
-    return "Solution " + std::to_string(number) + ": " + FigureDescription() +
+    for (int k = ring.firstRegion; k <= ring.lastRegion; ++k) sum += digits[k] - '0';
+    return "Solution " + std::to_string(number) + ": " + FigureDescription(digits) +
            ". Every ring sums to " + std::to_string(sum) + ".";
 }

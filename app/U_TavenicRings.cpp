@@ -62,7 +62,7 @@ void TForm1::FormActivate() {
 
 void TForm1::RedrawFigure() {
     DrawPuzzle(*Image1->Canvas());
-    Image1->SetAccessibleDescription(FigureDescription());
+    Image1->SetAccessibleDescription(FigureDescription(RegionLabels));
 }
 
 void TForm1::SolvebtnClick() {
@@ -108,7 +108,7 @@ ReportAnswer ReportSolution() {
     const std::string text = std::string("Solution found.") + '\r' + "Press OK to continue search";
     // The text is as designed; a screen reader learns the solution from the description, as
     // the figure that shows it sits in the blocked main window.
-    const std::string spoken = SolutionDescription(++Form1->ReportedSolutions);
+    const std::string spoken = SolutionDescription(++Form1->ReportedSolutions, RegionLabels);
     const int answer = MessageDlgPos(text, mtInformation, mbOK | mbCancel, 0, at.x, at.y, spoken);
     return answer == mrOk ? ReportAnswer::OK : ReportAnswer::Cancel;
 }

@@ -1,8 +1,10 @@
 #include "Worksheet.h"
 
 #include "AnswerKey.h"
+#include "Handout.h"
 #include "Identity.h"
 #include "NameApplication.h"
+#include "PaperTexts.h"
 #include "PdfFile.h"
 #include "U_TavenicRings.h"
 
@@ -18,11 +20,32 @@ void AddPrintedPage(TPdfFile& file, TForm1& form) {
     form.LeavePrintLook();
 }
 
+// The paper asked for, else the system's: A4 for a size the pages are not laid out for, with
+// the notice that says so in notice.
+TPaper PaperOf(const WorksheetOrder& order, std::string& notice) {
+    if (order.paper) return *order.paper;
+    // libpaper gives the sizes it knows in lower case.
+    const std::string name = SystemPaperName();
+    if (name == "a4") return TPaper::A4;
+    if (name == "letter") return TPaper::Letter;
+    notice = kPaperNotSupported;
+    if (const std::size_t at = notice.find("%s"); at != notice.npos)
+        notice = notice.substr(0, at) + name + notice.substr(at + 2);
+    return TPaper::A4;
+}
+
+// Writes the pages; the paper's notice only once they are written, so that a failure stays
+// the one line that says what went wrong.
 void WritePages(const WorksheetOrder& order, TForm1& form) {
-    TPdfFile file(order.paper, kProgramTitle);
-    AddPrintedPage(file, form);
+    std::string notice;
+    TPdfFile file(PaperOf(order, notice), kProgramTitle);
+    if (order.layout == WorksheetLayout::Window)
+        AddPrintedPage(file, form);
+    else
+        AddHandout(file);
     if (order.answers) AddAnswerKey(file);
     file.Save(order.file);
+    if (!notice.empty()) std::fprintf(stderr, "%s: %s\n", kProgramName, notice.c_str());
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+// The words of the pages made for paper, the handout and the answer key, and of the notice
+// about the system's paper: in one place, so that they are translated together.
+#pragma once
+
+// The handout. The rule keeps the window's first two sentences word for word; its last one
+// is worded for paper.
+inline constexpr const char* kHandoutName = "Name:";
+inline constexpr const char* kHandoutDate = "Date:";
+inline constexpr const char* kHandoutRule =
+    "The five Tavenic rings overlap to create 9 separate areas. Assign one of the digits 1 "
+    "through 9 to each of the areas so that the numbers in each ring sum to the same value. "
+    "There are several unique solutions. Find one on your own: try out your ideas in the small "
+    "figure, then write your answer in the large one.";
+inline constexpr const char* kHandoutSum = "Every ring adds up to:";
+inline constexpr const char* kHandoutFirstTry = "First try";
+
+// The answer key; its subtitle ends with the program's title and kKeySubtitleEnd.
+inline constexpr const char* kKeyHeading = "Answer key";
+inline constexpr const char* kKeySubtitle = "The solutions of the ";
+inline constexpr const char* kKeySubtitleEnd = " puzzle";
+inline constexpr const char* kKeySum = "every ring adds up to ";
+
+// Said on standard error, after the program's name, when the system's paper is neither A4 nor
+// Letter: %s is the paper's name as the system gives it.
+inline constexpr const char* kPaperNotSupported =
+    "the system's paper '%s' is neither A4 nor Letter; the worksheet is on A4";
