@@ -7,6 +7,7 @@
 #include "FindSolutions.h"
 #include "Identity.h"
 #include "Layout.h"
+#include "Translation.h"
 
 #include <stdexcept>
 #include <string>
@@ -33,8 +34,6 @@ struct AnswerKeyLayout {
 };
 
 constexpr AnswerKeyLayout kKey{0.7, 48, 56, 100, 144, 206, 26, 60, -30, -14, -16, -11, -15};
-
-constexpr const char* kHeading = "Answer key";
 
 using Labels = decltype(RegionLabels);
 
@@ -95,10 +94,12 @@ void AddAnswerKey(TPdfFile& file) {
     const double figureWidth = figure.width * kKey.figureScale;
     const double left = (page.Width() - (2 * figureWidth + kKey.columnGap)) / 2;
 
-    Write(page, left, kKey.headingTop, kKey.headingHeight, fsBold, kHeading);
+    Write(page, left, kKey.headingTop, kKey.headingHeight, fsBold,
+          Translate("AnswerKey", "Answer key"));
     Write(page, left, kKey.subtitleTop, kKey.subtitleHeight, 0,
-          std::string("The solutions of the ") + kProgramTitle +
-              " puzzle, in the order Solve finds them");
+          Fill(Translate("AnswerKey",
+                         "The solutions of the %1 puzzle, in the order Solve finds them"),
+               {kProgramTitle}));
 
     const int rows = (int(solutions.size()) + 1) / 2;
     for (size_t k = 0; k < solutions.size(); ++k) {
@@ -108,7 +109,8 @@ void AddAnswerKey(TPdfFile& file) {
         const std::string number = std::to_string(k + 1) + ".";
         Write(page, x, y, kKey.captionHeight, fsBold, number);
         Write(page, x + page.TextWidth(number) + 8, y, kKey.captionHeight, 0,
-              "every ring adds up to " + std::to_string(SharedRingSum(solutions[k])));
+              Fill(Translate("AnswerKey", "every ring adds up to %1"),
+                   {std::to_string(SharedRingSum(solutions[k]))}));
 
         TCanvas& area =
             file.PageArea(x, y + kKey.captionGap, figure.width, figure.height, kKey.figureScale);

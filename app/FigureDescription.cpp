@@ -2,6 +2,7 @@
 #include "FigureDescription.h"
 
 #include "Board.h"
+#include "Translation.h"
 
 std::string FigureDescription() {
     std::string text;
@@ -22,6 +23,6 @@ std::string SolutionDescription(int number) {
     const Ring& ring = kRings.front();
     int sum = 0;
     for (int k = ring.firstRegion; k <= ring.lastRegion; ++k) sum += RegionLabels[k] - '0';
-    return "Solution " + std::to_string(number) + ": " + FigureDescription() +
-           ". Every ring sums to " + std::to_string(sum) + ".";
+    return Fill(Translate("Speech", "Solution %1: %2. Every ring sums to %3."),
+                {std::to_string(number), FigureDescription(), std::to_string(sum)});
 }

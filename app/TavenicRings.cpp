@@ -1,13 +1,17 @@
 #include "TavenicRings.h"
 
 #include "CommandLine.h"
+#include "Identity.h"
 #include "NameApplication.h"
+#include "Translation.h"
 #include "U_TavenicRings.h"
 #include "Worksheet.h"
 
 #include <cstdio>
 
 int TavenicRings(int argc, char** argv) {
+    // First, so that even the command line's answers are in the user's language.
+    UseTranslations(kProgramName);
     WorksheetOrder worksheet;
     if (const auto status = ReadCommandLine(argc, argv, stdout, stderr, worksheet)) return *status;
     if (!worksheet.file.empty()) return WriteWorksheet(worksheet, argc, argv);

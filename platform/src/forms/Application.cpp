@@ -5,6 +5,7 @@
 #include "ErrorBox.h"
 #include "QtConvert.h"
 #include "StartOnDisplay.h"
+#include "Translation.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -66,7 +67,7 @@ void TApplication::Invoke(const TNotifyEvent& handler) {
     } catch (const std::exception& e) {
         ShowException(e.what());
     } catch (...) {
-        ShowException("An unexpected error occurred.");
+        ShowException(Translate("Dialogs", "An unexpected error occurred."));
     }
 }
 

@@ -4,8 +4,10 @@
 #include "Access.h"
 #include "Modal.h"
 #include "QtConvert.h"
+#include "Translation.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 void ShowErrorBox(const std::string& title, const std::string& message) {
     QMessageBox box(PlatformAccess::MainFormWidget());
@@ -13,5 +15,7 @@ void ShowErrorBox(const std::string& title, const std::string& message) {
     box.setIcon(QMessageBox::Critical);
     box.setText(ToQString(message));
     box.setStandardButtons(QMessageBox::Ok);
+    // Qt's own "OK" would stay English: the button is named through the program's texts.
+    box.button(QMessageBox::Ok)->setText(ToQString(Translate("Dialogs", "OK")));
     RunModal(box);
 }

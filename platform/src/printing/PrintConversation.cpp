@@ -5,6 +5,7 @@
 #include "PrintConnection.h"
 #include "PrintLimits.h"
 #include "ShortText.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <atomic>
@@ -19,9 +20,11 @@
 
 namespace {
 
-const char* const kNoDefault = "There is no default printer currently selected";
-const char* const kFateUnknown = "Whether the page prints could not be found out; the program "
-                                 "has asked the print server to cancel it.";
+const char* const kNoDefault =
+    Translatable("Printing", "There is no default printer currently selected");
+const char* const kFateUnknown =
+    Translatable("Printing", "Whether the page prints could not be found out; the program "
+                             "has asked the print server to cancel it.");
 
 std::atomic<int> underWay{0};
 
@@ -153,7 +156,8 @@ PrintConversation::Start(const Cups& cups, const std::string& title,
     } catch (const std::system_error& error) {
         --underWay;
         pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-        throw Exception(std::string("The print could not be started: ") + error.what());
+        throw Exception(
+            Fill(Translate("Printing", "The print could not be started: %1"), {error.what()}));
     }
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return conversation;
@@ -165,7 +169,9 @@ PrintConversation::PrintConversation(const Cups& cups, std::string title,
       deadline_(windowLimit - PrintLimits::kWindow + PrintLimits::kConversation),
       watchdog_(deadline_), lookUpWatchdog_(windowLimit + PrintLimits::kJobLookUp),
       wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-    if (wake_ < 0) throw Exception("The print could not be started: no event descriptor.");
+    if (wake_ < 0)
+        throw Exception(Fill(Translate("Printing", "The print could not be started: %1"),
+                             {Translate("Printing", "no event descriptor.")}));
 }
 
 PrintConversation::~PrintConversation() { close(wake_); }
@@ -212,8 +218,9 @@ void PrintConversation::Abandon() {
         abandoned_ = true;
         if (stage_ < Stage::Printed) {
             stage_ = Stage::Failed;
-            failure_ =
-                mayHoldJob_ ? std::string(kPrintTimedOut) + " " + kFateUnknown : kPrintTimedOut;
+            failure_ = mayHoldJob_ ? Translate("Printing", kPrintTimedOut) + " " +
+                                         Translate("Printing", kFateUnknown)
+                                   : Translate("Printing", kPrintTimedOut);
         }
     }
     watchdog_.GiveUp();
@@ -321,9 +328,9 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
                            "requested-attributes", nullptr, "printer-name");
         const Ipp answer = connection.Ask(request, "/", {}, IPP_STATUS_ERROR_NOT_FOUND);
         if (cups_.ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND)
-            throw Exception(kNoDefault);
+            throw Exception(Translate("Printing", kNoDefault));
         destination.name = Text(cups_, answer.get(), "printer-name", IPP_TAG_NAME);
-        if (destination.name.empty()) throw Exception(kNoDefault);
+        if (destination.name.empty()) throw Exception(Translate("Printing", kNoDefault));
     }
     const DestinationOptions options(cups_, destination);
 
@@ -364,7 +371,7 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
     Publish(Stage::PaperKnown);
 
     std::string page;
-    if (!AwaitPage(page) || !MayCreateJob()) throw Exception(kPrintTimedOut);
+    if (!AwaitPage(page) || !MayCreateJob()) throw Exception(Translate("Printing", kPrintTimedOut));
     {
         const Ipp request = connection.Request(IPP_OP_CREATE_JOB, job.printerUri);
         cups_.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
@@ -373,7 +380,8 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
         const Ipp answer = connection.Ask(request, job.resource.c_str());
         ipp_attribute_t* id = cups_.ippFindAttribute(answer.get(), "job-id", IPP_TAG_INTEGER);
         job.id = id ? cups_.ippGetInteger(id, 0) : 0;
-        if (job.id <= 0) throw Exception("The print server created no job for the page.");
+        if (job.id <= 0)
+            throw Exception(Translate("Printing", "The print server created no job for the page."));
     }
     {
         job.pageSent = true;
@@ -387,7 +395,7 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
         connection.Ask(request, job.resource.c_str(), page);
     }
     // Too late once the window has decided: the page must not print against its word.
-    if (!Publish(Stage::Printed)) throw Exception(kPrintTimedOut);
+    if (!Publish(Stage::Printed)) throw Exception(Translate("Printing", kPrintTimedOut));
 }
 
 bool PrintConversation::Publish(Stage stage, const std::string& failure) {

@@ -2,6 +2,7 @@
 #include "WholeFile.h"
 
 #include "Exception.h"
+#include "Translation.h"
 
 #include <cerrno>
 #include <climits>
@@ -99,8 +100,9 @@ void Replace(const std::string& path, const struct stat* old, std::string_view b
         const int error = errno;
         if (old && (error == EACCES || error == EROFS || error == EPERM) &&
             access(path.c_str(), W_OK) == 0)
-            throw Exception(std::string(std::strerror(error)) + ": the folder " + folder +
-                            " must be writable, for the file is replaced only by a whole one");
+            throw Exception(Fill(Translate("Files", "%1: the folder %2 must be writable, for the "
+                                                    "file is replaced only by a whole one"),
+                                 {std::strerror(error), folder}));
         FailWith(error);
     }
     try {
