@@ -1,19 +1,19 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr_FR">
+<TS version="2.1" language="fr">
 <context>
     <name>AnswerKey</name>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigé</translation>
     </message>
     <message>
         <source>The solutions of the %1 puzzle, in the order Solve finds them</source>
-        <translation type="unfinished"></translation>
+        <translation>Les solutions du puzzle %1, dans l’ordre où « Résoudre » les trouve</translation>
     </message>
     <message>
         <source>every ring adds up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque anneau a pour somme %1</translation>
     </message>
 </context>
 <context>
@@ -36,89 +36,106 @@ same sum. Solve shows the solutions; Print prints a worksheet on the default pri
 Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
 The manual page %1(6) tells more.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : %1 [OPTION-QT]...
+         ou : %1 --worksheet FICHIER [--answers] [--paper a4|letter]
+         ou : %1 --help | --version
+%2 : placez les chiffres de 1 à 9 dans cinq anneaux entrelacés de sorte que chaque
+anneau ait la même somme. « Résoudre » montre les solutions ; « Imprimer » imprime
+une fiche d’exercice sur l’imprimante par défaut.
+
+      --worksheet FICHIER  écrire la fiche, telle que « Imprimer » l’imprime, dans le
+                           fichier PDF FICHIER (- pour la sortie standard) au lieu
+                           d’ouvrir la fenêtre ; ni écran ni imprimante nécessaires
+      --answers            ajouter le corrigé après la fiche
+      --paper PAPIER       le papier de la fiche, a4 (par défaut) ou letter
+  -h, --help               afficher cette aide et quitter
+      --version            afficher la version et quitter
+
+Les options standard de Qt (-display, -platform, -style, ...) sont aussi acceptées.
+La page de manuel %1(6) en dit plus.
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue « %1 »</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu « %1 »</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l’option « %1 » demande une valeur</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>l’option « %1 » demande un nom de fichier</translation>
     </message>
     <message>
         <source>unknown paper &apos;%1&apos; (a4 or letter)</source>
-        <translation type="unfinished"></translation>
+        <translation>papier inconnu « %1 » (a4 ou letter)</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; doesn&apos;t allow an argument</source>
-        <translation type="unfinished"></translation>
+        <translation>l’option « %1 » n’accepte pas d’argument</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; cannot be combined with &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>l’option « %1 » ne peut pas être combinée avec « %2 »</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs --worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>l’option « %1 » demande --worksheet</translation>
     </message>
     <message>
         <source>the worksheet is a PDF file, not written to a terminal; redirect standard output to a file or a pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>la fiche est un fichier PDF, qui ne s’écrit pas sur un terminal ; redirigez la sortie standard vers un fichier ou un tube</translation>
     </message>
     <message>
         <source>%1: cannot write to standard output: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : impossible d’écrire sur la sortie standard : %2</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s’est produite.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>%1: the folder %2 must be writable, for the file is replaced only by a whole one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le dossier %2 doit être accessible en écriture, car le fichier n’est remplacé que par un fichier complet</translation>
     </message>
 </context>
 <context>
@@ -133,147 +150,155 @@ There are several unique solutions.  Try to
 find at least one on your own before pressing 
 the &quot;Solve&quot; button.
 .</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cinq anneaux de Tavenic se chevauchent
+et forment 9 zones. Placez un des chiffres
+de 1 à 9 dans chaque zone, de sorte que les
+nombres de chaque anneau aient la même somme.
+
+Il existe plusieurs solutions. Essayez d’en
+trouver au moins une par vous-même avant
+d’appuyer sur le bouton « Résoudre ».
+.</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Résoudre</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Ring figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Figure des anneaux</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Consignes</translation>
     </message>
     <message>
         <source>Tavenic Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle de Tavenic</translation>
     </message>
     <message>
         <source>Nine digits, five rings, one sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuf chiffres, cinq anneaux, une somme</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Printing is not available: the print system&apos;s library could not be loaded (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>L’impression n’est pas disponible : la bibliothèque du système d’impression n’a pas pu être chargée (%1).</translation>
     </message>
     <message>
         <source>unknown reason</source>
-        <translation type="unfinished"></translation>
+        <translation>raison inconnue</translation>
     </message>
     <message>
         <source>The page could not be prepared for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n’a pas pu être préparée pour l’impression.</translation>
     </message>
     <message>
         <source>The connection to the print server was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au serveur d’impression a été perdue.</translation>
     </message>
     <message>
         <source>The print server&apos;s answer could not be understood.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur d’impression est incompréhensible.</translation>
     </message>
     <message>
         <source>The print server&apos;s answer was far longer than any print needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur d’impression était bien plus longue que ce qu’une impression demande.</translation>
     </message>
     <message>
         <source>The print server asks for a password, which this program cannot give.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur d’impression demande un mot de passe, que ce programme ne peut pas fournir.</translation>
     </message>
     <message>
         <source>The print server accepts only encrypted connections, and encryption could not be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur d’impression n’accepte que les connexions chiffrées, et le chiffrement n’a pas pu être établi.</translation>
     </message>
     <message>
         <source>There is no print server at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas de serveur d’impression à %1.</translation>
     </message>
     <message>
         <source>The print server at %1 refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur d’impression à %1 a refusé la connexion.</translation>
     </message>
     <message>
         <source>The print server at %1 could not be connected to, and the system gave no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au serveur d’impression à %1 a échoué, sans que le système en donne la raison.</translation>
     </message>
     <message>
         <source>The print server at %1 cannot be reached: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur d’impression à %1 est injoignable : %2.</translation>
     </message>
     <message>
         <source>The print server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur d’impression n’a pas répondu à temps.</translation>
     </message>
     <message>
         <source>The print server&apos;s name &quot;%1&quot; could not be looked up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du serveur d’impression « %1 » n’a pas pu être résolu.</translation>
     </message>
     <message>
         <source>The print system&apos;s settings ask for encryption, which could not be set up with the print server at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages du système d’impression exigent le chiffrement, qui n’a pas pu être établi avec le serveur d’impression à %1 : %2</translation>
     </message>
     <message>
         <source>The print server refused the request: %1 (HTTP %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur d’impression a refusé la demande : %1 (HTTP %2).</translation>
     </message>
     <message>
         <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante par défaut n’est sélectionnée</translation>
     </message>
     <message>
         <source>Whether the page prints could not be found out; the program has asked the print server to cancel it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de savoir si la page sera imprimée ; le programme a demandé au serveur d’impression de l’annuler.</translation>
     </message>
     <message>
         <source>The print could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’impression n’a pas pu démarrer : %1</translation>
     </message>
     <message>
         <source>no event descriptor.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun descripteur d’événement.</translation>
     </message>
     <message>
         <source>The print server created no job for the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur d’impression n’a créé aucune tâche pour la page.</translation>
     </message>
 </context>
 <context>
     <name>SolutionDialog</name>
     <message>
         <source>Solution found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution trouvée.</translation>
     </message>
     <message>
         <source>Press OK to continue search</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur OK pour poursuivre la recherche</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>Solution %1: %2. Every ring sums to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution %1 : %2. Chaque anneau a pour somme %3.</translation>
     </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>la sortie standard</translation>
     </message>
     <message>
         <source>%1: cannot write the worksheet to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : impossible d’écrire la fiche dans %2 : %3</translation>
     </message>
 </context>
 </TS>

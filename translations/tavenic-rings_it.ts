@@ -1,19 +1,19 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="it_IT">
+<TS version="2.1" language="it">
 <context>
     <name>AnswerKey</name>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluzioni</translation>
     </message>
     <message>
         <source>The solutions of the %1 puzzle, in the order Solve finds them</source>
-        <translation type="unfinished"></translation>
+        <translation>Le soluzioni del rompicapo %1, nell’ordine in cui «Risolvi» le trova</translation>
     </message>
     <message>
         <source>every ring adds up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni anello ha somma %1</translation>
     </message>
 </context>
 <context>
@@ -36,89 +36,106 @@ same sum. Solve shows the solutions; Print prints a worksheet on the default pri
 Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
 The manual page %1(6) tells more.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [OPZIONE-QT]...
+  o: %1 --worksheet FILE [--answers] [--paper a4|letter]
+  o: %1 --help | --version
+%2: inserire le cifre da 1 a 9 in cinque anelli intrecciati in modo che ogni anello
+abbia la stessa somma. «Risolvi» mostra le soluzioni; «Stampa» stampa una scheda
+sulla stampante predefinita.
+
+      --worksheet FILE  scrivere la scheda, come la stampa «Stampa», nel file PDF
+                        FILE (- per lo standard output) invece di aprire la
+                        finestra; non servono né schermo né stampante
+      --answers         aggiungere le soluzioni dopo la scheda
+      --paper CARTA     la carta della scheda, a4 (predefinita) o letter
+  -h, --help            mostrare questo aiuto e uscire
+      --version         mostrare la versione e uscire
+
+Sono accettate anche le opzioni standard di Qt (-display, -platform, -style, ...).
+La pagina di manuale %1(6) dice di più.
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provare «%1 --help» per maggiori informazioni.</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta «%1»</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argomento inatteso «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>l’opzione «%1» richiede un valore</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>l’opzione «%1» richiede un nome di file</translation>
     </message>
     <message>
         <source>unknown paper &apos;%1&apos; (a4 or letter)</source>
-        <translation type="unfinished"></translation>
+        <translation>carta sconosciuta «%1» (a4 o letter)</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; doesn&apos;t allow an argument</source>
-        <translation type="unfinished"></translation>
+        <translation>l’opzione «%1» non ammette argomenti</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; cannot be combined with &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>l’opzione «%1» non può essere combinata con «%2»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs --worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>l’opzione «%1» richiede --worksheet</translation>
     </message>
     <message>
         <source>the worksheet is a PDF file, not written to a terminal; redirect standard output to a file or a pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>la scheda è un file PDF e non viene scritta su un terminale; redirigere lo standard output su un file o una pipe</translation>
     </message>
     <message>
         <source>%1: cannot write to standard output: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: impossibile scrivere sullo standard output: %2</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore imprevisto.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>%1: the folder %2 must be writable, for the file is replaced only by a whole one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la cartella %2 deve essere scrivibile, perché il file viene sostituito solo da uno completo</translation>
     </message>
 </context>
 <context>
@@ -133,147 +150,155 @@ There are several unique solutions.  Try to
 find at least one on your own before pressing 
 the &quot;Solve&quot; button.
 .</source>
-        <translation type="unfinished"></translation>
+        <translation>I cinque anelli di Tavenic si sovrappongono
+e formano 9 zone. Inserisci una delle cifre
+da 1 a 9 in ogni zona, in modo che i numeri
+di ogni anello diano tutti la stessa somma.
+
+Ci sono diverse soluzioni. Prova a trovarne
+almeno una da solo prima di premere il
+pulsante «Risolvi».
+.</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Risolvi</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Ring figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Figura degli anelli</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni</translation>
     </message>
     <message>
         <source>Tavenic Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rompicapo di Tavenic</translation>
     </message>
     <message>
         <source>Nine digits, five rings, one sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Nove cifre, cinque anelli, una somma</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Printing is not available: the print system&apos;s library could not be loaded (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La stampa non è disponibile: non è stato possibile caricare la libreria del sistema di stampa (%1).</translation>
     </message>
     <message>
         <source>unknown reason</source>
-        <translation type="unfinished"></translation>
+        <translation>motivo sconosciuto</translation>
     </message>
     <message>
         <source>The page could not be prepared for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile preparare la pagina per la stampa.</translation>
     </message>
     <message>
         <source>The connection to the print server was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione al server di stampa si è interrotta.</translation>
     </message>
     <message>
         <source>The print server&apos;s answer could not be understood.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta del server di stampa non è comprensibile.</translation>
     </message>
     <message>
         <source>The print server&apos;s answer was far longer than any print needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta del server di stampa era molto più lunga di quanto serva a qualsiasi stampa.</translation>
     </message>
     <message>
         <source>The print server asks for a password, which this program cannot give.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server di stampa chiede una password, che questo programma non può fornire.</translation>
     </message>
     <message>
         <source>The print server accepts only encrypted connections, and encryption could not be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server di stampa accetta solo connessioni cifrate, e non è stato possibile attivare la cifratura.</translation>
     </message>
     <message>
         <source>There is no print server at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c’è alcun server di stampa in %1.</translation>
     </message>
     <message>
         <source>The print server at %1 refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server di stampa in %1 ha rifiutato la connessione.</translation>
     </message>
     <message>
         <source>The print server at %1 could not be connected to, and the system gave no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile connettersi al server di stampa in %1, e il sistema non ha indicato il motivo.</translation>
     </message>
     <message>
         <source>The print server at %1 cannot be reached: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server di stampa in %1 non è raggiungibile: %2.</translation>
     </message>
     <message>
         <source>The print server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server di stampa non ha risposto in tempo.</translation>
     </message>
     <message>
         <source>The print server&apos;s name &quot;%1&quot; could not be looked up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile risolvere il nome del server di stampa «%1».</translation>
     </message>
     <message>
         <source>The print system&apos;s settings ask for encryption, which could not be set up with the print server at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni del sistema di stampa richiedono la cifratura, che non è stato possibile attivare con il server di stampa in %1: %2</translation>
     </message>
     <message>
         <source>The print server refused the request: %1 (HTTP %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server di stampa ha rifiutato la richiesta: %1 (HTTP %2).</translation>
     </message>
     <message>
         <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna stampante predefinita selezionata</translation>
     </message>
     <message>
         <source>Whether the page prints could not be found out; the program has asked the print server to cancel it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile sapere se la pagina viene stampata; il programma ha chiesto al server di stampa di annullarla.</translation>
     </message>
     <message>
         <source>The print could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare la stampa: %1</translation>
     </message>
     <message>
         <source>no event descriptor.</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun descrittore di eventi.</translation>
     </message>
     <message>
         <source>The print server created no job for the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server di stampa non ha creato alcun lavoro per la pagina.</translation>
     </message>
 </context>
 <context>
     <name>SolutionDialog</name>
     <message>
         <source>Solution found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluzione trovata.</translation>
     </message>
     <message>
         <source>Press OK to continue search</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi OK per continuare la ricerca</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>Solution %1: %2. Every ring sums to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluzione %1: %2. Ogni anello ha somma %3.</translation>
     </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>lo standard output</translation>
     </message>
     <message>
         <source>%1: cannot write the worksheet to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: impossibile scrivere la scheda in %2: %3</translation>
     </message>
 </context>
 </TS>

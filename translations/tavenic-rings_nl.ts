@@ -1,19 +1,19 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="nl_NL">
+<TS version="2.1" language="nl">
 <context>
     <name>AnswerKey</name>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoordblad</translation>
     </message>
     <message>
         <source>The solutions of the %1 puzzle, in the order Solve finds them</source>
-        <translation type="unfinished"></translation>
+        <translation>De oplossingen van de %1-puzzel, in de volgorde waarin ‘Oplossen’ ze vindt</translation>
     </message>
     <message>
         <source>every ring adds up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>elke ring telt op tot %1</translation>
     </message>
 </context>
 <context>
@@ -36,89 +36,107 @@ same sum. Solve shows the solutions; Print prints a worksheet on the default pri
 Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
 The manual page %1(6) tells more.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: %1 [QT-OPTIE]...
+     of: %1 --worksheet BESTAND [--answers] [--paper a4|letter]
+     of: %1 --help | --version
+%2: zet de cijfers 1 tot en met 9 zo in vijf verstrengelde ringen dat elke ring
+dezelfde som heeft. ‘Oplossen’ toont de oplossingen; ‘Afdrukken’ drukt een werkblad
+af op de standaardprinter.
+
+      --worksheet BESTAND  het werkblad, zoals ‘Afdrukken’ het afdrukt, naar het
+                           PDF-bestand BESTAND schrijven (- voor de standaarduitvoer)
+                           in plaats van het venster te openen; er is geen scherm
+                           en geen printer nodig
+      --answers            het antwoordblad na het werkblad toevoegen
+      --paper PAPIER       het papier van het werkblad, a4 (standaard) of letter
+  -h, --help               deze hulp tonen en afsluiten
+      --version            de versie tonen en afsluiten
+
+De standaardopties van Qt (-display, -platform, -style, ...) werken ook.
+De handleidingpagina %1(6) vertelt meer.
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer ‘%1 --help’ voor meer informatie.</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende optie ‘%1’</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>onverwacht argument ‘%1’</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>optie ‘%1’ vereist een waarde</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>optie ‘%1’ vereist een bestandsnaam</translation>
     </message>
     <message>
         <source>unknown paper &apos;%1&apos; (a4 or letter)</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekend papier ‘%1’ (a4 of letter)</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; doesn&apos;t allow an argument</source>
-        <translation type="unfinished"></translation>
+        <translation>optie ‘%1’ staat geen argument toe</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; cannot be combined with &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>optie ‘%1’ kan niet samen met ‘%2’ worden gebruikt</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs --worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>optie ‘%1’ vereist --worksheet</translation>
     </message>
     <message>
         <source>the worksheet is a PDF file, not written to a terminal; redirect standard output to a file or a pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>het werkblad is een PDF-bestand en wordt niet naar een terminal geschreven; leid de standaarduitvoer om naar een bestand of een pijp</translation>
     </message>
     <message>
         <source>%1: cannot write to standard output: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kan niet naar de standaarduitvoer schrijven: %2</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een onverwachte fout opgetreden.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informatie</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestigen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>%1: the folder %2 must be writable, for the file is replaced only by a whole one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: de map %2 moet beschrijfbaar zijn, want het bestand wordt alleen door een volledig nieuw bestand vervangen</translation>
     </message>
 </context>
 <context>
@@ -133,147 +151,155 @@ There are several unique solutions.  Try to
 find at least one on your own before pressing 
 the &quot;Solve&quot; button.
 .</source>
-        <translation type="unfinished"></translation>
+        <translation>De vijf Tavenic-ringen overlappen elkaar en
+vormen 9 afzonderlijke vakken. Zet in elk
+vak een van de cijfers 1 tot en met 9, zodat
+de getallen in elke ring dezelfde som hebben.
+
+Er zijn meerdere verschillende oplossingen.
+Probeer er zelf minstens één te vinden
+voordat je op de knop ‘Oplossen’ drukt.
+.</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplossen</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Ring figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringfiguur</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructies</translation>
     </message>
     <message>
         <source>Tavenic Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavenic-puzzel</translation>
     </message>
     <message>
         <source>Nine digits, five rings, one sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Negen cijfers, vijf ringen, één som</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Printing is not available: the print system&apos;s library could not be loaded (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken is niet beschikbaar: de bibliotheek van het afdruksysteem kon niet worden geladen (%1).</translation>
     </message>
     <message>
         <source>unknown reason</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende reden</translation>
     </message>
     <message>
         <source>The page could not be prepared for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pagina kon niet worden voorbereid om af te drukken.</translation>
     </message>
     <message>
         <source>The connection to the print server was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met de afdrukserver is verbroken.</translation>
     </message>
     <message>
         <source>The print server&apos;s answer could not be understood.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van de afdrukserver was niet te begrijpen.</translation>
     </message>
     <message>
         <source>The print server&apos;s answer was far longer than any print needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van de afdrukserver was veel langer dan een afdruk ooit nodig heeft.</translation>
     </message>
     <message>
         <source>The print server asks for a password, which this program cannot give.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afdrukserver vraagt om een wachtwoord, dat dit programma niet kan geven.</translation>
     </message>
     <message>
         <source>The print server accepts only encrypted connections, and encryption could not be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afdrukserver accepteert alleen versleutelde verbindingen, en versleuteling kon niet worden ingesteld.</translation>
     </message>
     <message>
         <source>There is no print server at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen afdrukserver op %1.</translation>
     </message>
     <message>
         <source>The print server at %1 refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afdrukserver op %1 heeft de verbinding geweigerd.</translation>
     </message>
     <message>
         <source>The print server at %1 could not be connected to, and the system gave no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen verbinding worden gemaakt met de afdrukserver op %1, en het systeem gaf geen reden.</translation>
     </message>
     <message>
         <source>The print server at %1 cannot be reached: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afdrukserver op %1 is niet bereikbaar: %2.</translation>
     </message>
     <message>
         <source>The print server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afdrukserver antwoordde niet op tijd.</translation>
     </message>
     <message>
         <source>The print server&apos;s name &quot;%1&quot; could not be looked up.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van de afdrukserver ‘%1’ kon niet worden opgezocht.</translation>
     </message>
     <message>
         <source>The print system&apos;s settings ask for encryption, which could not be set up with the print server at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen van het afdruksysteem vragen om versleuteling, die met de afdrukserver op %1 niet kon worden ingesteld: %2</translation>
     </message>
     <message>
         <source>The print server refused the request: %1 (HTTP %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>De afdrukserver heeft het verzoek geweigerd: %1 (HTTP %2).</translation>
     </message>
     <message>
         <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is momenteel geen standaardprinter geselecteerd</translation>
     </message>
     <message>
         <source>Whether the page prints could not be found out; the program has asked the print server to cancel it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Of de pagina wordt afgedrukt, kon niet worden vastgesteld; het programma heeft de afdrukserver gevraagd haar te annuleren.</translation>
     </message>
     <message>
         <source>The print could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De afdruk kon niet worden gestart: %1</translation>
     </message>
     <message>
         <source>no event descriptor.</source>
-        <translation type="unfinished"></translation>
+        <translation>geen gebeurtenisdescriptor.</translation>
     </message>
     <message>
         <source>The print server created no job for the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afdrukserver heeft geen taak voor de pagina aangemaakt.</translation>
     </message>
 </context>
 <context>
     <name>SolutionDialog</name>
     <message>
         <source>Solution found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplossing gevonden.</translation>
     </message>
     <message>
         <source>Press OK to continue search</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op OK om verder te zoeken</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>Solution %1: %2. Every ring sums to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplossing %1: %2. Elke ring telt op tot %3.</translation>
     </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>de standaarduitvoer</translation>
     </message>
     <message>
         <source>%1: cannot write the worksheet to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kan het werkblad niet naar %2 schrijven: %3</translation>
     </message>
 </context>
 </TS>

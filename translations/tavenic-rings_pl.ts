@@ -1,19 +1,19 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pl_PL">
+<TS version="2.1" language="pl">
 <context>
     <name>AnswerKey</name>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz odpowiedzi</translation>
     </message>
     <message>
         <source>The solutions of the %1 puzzle, in the order Solve finds them</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiązania łamigłówki %1 w kolejności, w jakiej znajduje je „Rozwiąż”</translation>
     </message>
     <message>
         <source>every ring adds up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>suma w każdym pierścieniu: %1</translation>
     </message>
 </context>
 <context>
@@ -36,89 +36,106 @@ same sum. Solve shows the solutions; Print prints a worksheet on the default pri
 Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
 The manual page %1(6) tells more.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: %1 [OPCJA-QT]...
+  albo: %1 --worksheet PLIK [--answers] [--paper a4|letter]
+  albo: %1 --help | --version
+%2: wpisz cyfry od 1 do 9 w pięć splecionych pierścieni tak, aby każdy pierścień
+miał tę samą sumę. „Rozwiąż” pokazuje rozwiązania; „Drukuj” drukuje kartę pracy
+na drukarce domyślnej.
+
+      --worksheet PLIK  zapisuje kartę pracy, tak jak drukuje ją „Drukuj”, do pliku
+                        PDF PLIK (- oznacza standardowe wyjście) zamiast otwierać
+                        okno; nie wymaga ekranu ani drukarki
+      --answers         dodaje klucz odpowiedzi po karcie pracy
+      --paper PAPIER    papier karty pracy, a4 (domyślnie) lub letter
+  -h, --help            wyświetla tę pomoc i kończy działanie
+      --version         wyświetla wersję i kończy działanie
+
+Przyjmowane są też standardowe opcje Qt (-display, -platform, -style, ...).
+Więcej mówi strona podręcznika %1(6).
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej informacji: „%1 --help”.</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja „%1”</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieoczekiwany argument „%1”</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja „%1” wymaga wartości</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja „%1” wymaga nazwy pliku</translation>
     </message>
     <message>
         <source>unknown paper &apos;%1&apos; (a4 or letter)</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany papier „%1” (a4 lub letter)</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; doesn&apos;t allow an argument</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja „%1” nie przyjmuje argumentu</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; cannot be combined with &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opcji „%1” nie można łączyć z „%2”</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs --worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja „%1” wymaga --worksheet</translation>
     </message>
     <message>
         <source>the worksheet is a PDF file, not written to a terminal; redirect standard output to a file or a pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>karta pracy jest plikiem PDF i nie jest zapisywana na terminal; przekieruj standardowe wyjście do pliku lub potoku</translation>
     </message>
     <message>
         <source>%1: cannot write to standard output: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie można pisać na standardowe wyjście: %2</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił nieoczekiwany błąd.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacja</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdzenie</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>%1: the folder %2 must be writable, for the file is replaced only by a whole one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: katalog %2 musi być zapisywalny, ponieważ plik jest zastępowany tylko całym nowym plikiem</translation>
     </message>
 </context>
 <context>
@@ -133,147 +150,155 @@ There are several unique solutions.  Try to
 find at least one on your own before pressing 
 the &quot;Solve&quot; button.
 .</source>
-        <translation type="unfinished"></translation>
+        <translation>Pięć pierścieni Tavenic nakłada się na siebie
+i tworzy 9 oddzielnych pól. Wpisz w każde
+pole jedną z cyfr od 1 do 9 tak, aby liczby
+w każdym pierścieniu dawały tę samą sumę.
+
+Istnieje kilka różnych rozwiązań. Spróbuj
+znaleźć choć jedno samodzielnie, zanim
+naciśniesz przycisk „Rozwiąż”.
+.</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiąż</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>Ring figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Figura pierścieni</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcja</translation>
     </message>
     <message>
         <source>Tavenic Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Łamigłówka Tavenic</translation>
     </message>
     <message>
         <source>Nine digits, five rings, one sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziewięć cyfr, pięć pierścieni, jedna suma</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Printing is not available: the print system&apos;s library could not be loaded (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie jest niedostępne: nie można wczytać biblioteki systemu drukowania (%1).</translation>
     </message>
     <message>
         <source>unknown reason</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana przyczyna</translation>
     </message>
     <message>
         <source>The page could not be prepared for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przygotować strony do druku.</translation>
     </message>
     <message>
         <source>The connection to the print server was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie z serwerem wydruku zostało przerwane.</translation>
     </message>
     <message>
         <source>The print server&apos;s answer could not be understood.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zrozumieć odpowiedzi serwera wydruku.</translation>
     </message>
     <message>
         <source>The print server&apos;s answer was far longer than any print needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź serwera wydruku była znacznie dłuższa, niż potrzebuje jakikolwiek wydruk.</translation>
     </message>
     <message>
         <source>The print server asks for a password, which this program cannot give.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wydruku żąda hasła, którego ten program nie może podać.</translation>
     </message>
     <message>
         <source>The print server accepts only encrypted connections, and encryption could not be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wydruku przyjmuje tylko połączenia szyfrowane, a szyfrowania nie udało się ustanowić.</translation>
     </message>
     <message>
         <source>There is no print server at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod adresem %1 nie ma serwera wydruku.</translation>
     </message>
     <message>
         <source>The print server at %1 refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wydruku pod adresem %1 odrzucił połączenie.</translation>
     </message>
     <message>
         <source>The print server at %1 could not be connected to, and the system gave no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się połączyć z serwerem wydruku pod adresem %1, a system nie podał przyczyny.</translation>
     </message>
     <message>
         <source>The print server at %1 cannot be reached: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wydruku pod adresem %1 jest nieosiągalny: %2.</translation>
     </message>
     <message>
         <source>The print server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wydruku nie odpowiedział na czas.</translation>
     </message>
     <message>
         <source>The print server&apos;s name &quot;%1&quot; could not be looked up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odnaleźć nazwy serwera wydruku „%1”.</translation>
     </message>
     <message>
         <source>The print system&apos;s settings ask for encryption, which could not be set up with the print server at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia systemu drukowania wymagają szyfrowania, którego nie udało się ustanowić z serwerem wydruku pod adresem %1: %2</translation>
     </message>
     <message>
         <source>The print server refused the request: %1 (HTTP %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wydruku odrzucił żądanie: %1 (HTTP %2).</translation>
     </message>
     <message>
         <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano obecnie żadnej drukarki domyślnej</translation>
     </message>
     <message>
         <source>Whether the page prints could not be found out; the program has asked the print server to cancel it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ustalić, czy strona zostanie wydrukowana; program poprosił serwer wydruku o jej anulowanie.</translation>
     </message>
     <message>
         <source>The print could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można rozpocząć drukowania: %1</translation>
     </message>
     <message>
         <source>no event descriptor.</source>
-        <translation type="unfinished"></translation>
+        <translation>brak deskryptora zdarzeń.</translation>
     </message>
     <message>
         <source>The print server created no job for the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wydruku nie utworzył zadania dla strony.</translation>
     </message>
 </context>
 <context>
     <name>SolutionDialog</name>
     <message>
         <source>Solution found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono rozwiązanie.</translation>
     </message>
     <message>
         <source>Press OK to continue search</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij OK, aby szukać dalej</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>Solution %1: %2. Every ring sums to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiązanie %1: %2. Suma w każdym pierścieniu: %3.</translation>
     </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>standardowe wyjście</translation>
     </message>
     <message>
         <source>%1: cannot write the worksheet to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie można zapisać karty pracy do %2: %3</translation>
     </message>
 </context>
 </TS>

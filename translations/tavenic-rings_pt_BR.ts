@@ -5,15 +5,15 @@
     <name>AnswerKey</name>
     <message>
         <source>Answer key</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabarito</translation>
     </message>
     <message>
         <source>The solutions of the %1 puzzle, in the order Solve finds them</source>
-        <translation type="unfinished"></translation>
+        <translation>As soluções do quebra-cabeça %1, na ordem em que “Resolver” as encontra</translation>
     </message>
     <message>
         <source>every ring adds up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cada anel soma %1</translation>
     </message>
 </context>
 <context>
@@ -36,89 +36,106 @@ same sum. Solve shows the solutions; Print prints a worksheet on the default pri
 Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
 The manual page %1(6) tells more.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [OPÇÃO-DO-QT]...
+ ou: %1 --worksheet ARQUIVO [--answers] [--paper a4|letter]
+ ou: %1 --help | --version
+%2: coloque os algarismos de 1 a 9 em cinco anéis entrelaçados de modo que todos
+os anéis tenham a mesma soma. “Resolver” mostra as soluções; “Imprimir” imprime
+uma folha de exercícios na impressora padrão.
+
+      --worksheet ARQUIVO  gravar a folha, como “Imprimir” a imprime, no arquivo
+                           PDF ARQUIVO (- para a saída padrão) em vez de abrir a
+                           janela; não precisa de tela nem de impressora
+      --answers            acrescentar o gabarito depois da folha
+      --paper PAPEL        o papel da folha, a4 (o padrão) ou letter
+  -h, --help               mostrar esta ajuda e sair
+      --version            mostrar a versão e sair
+
+As opções padrão do Qt (-display, -platform, -style, ...) também são aceitas.
+A página de manual %1(6) diz mais.
+</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente “%1 --help” para mais informações.</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida “%1”</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado “%1”</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção “%1” precisa de um valor</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção “%1” precisa de um nome de arquivo</translation>
     </message>
     <message>
         <source>unknown paper &apos;%1&apos; (a4 or letter)</source>
-        <translation type="unfinished"></translation>
+        <translation>papel desconhecido “%1” (a4 ou letter)</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; doesn&apos;t allow an argument</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção “%1” não aceita argumento</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; cannot be combined with &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção “%1” não pode ser combinada com “%2”</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs --worksheet</source>
-        <translation type="unfinished"></translation>
+        <translation>a opção “%1” precisa de --worksheet</translation>
     </message>
     <message>
         <source>the worksheet is a PDF file, not written to a terminal; redirect standard output to a file or a pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>a folha é um arquivo PDF e não é gravada em um terminal; redirecione a saída padrão para um arquivo ou um pipe</translation>
     </message>
     <message>
         <source>%1: cannot write to standard output: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não é possível gravar na saída padrão: %2</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro inesperado.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>%1: the folder %2 must be writable, for the file is replaced only by a whole one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a pasta %2 precisa permitir gravação, pois o arquivo só é substituído por outro completo</translation>
     </message>
 </context>
 <context>
@@ -133,147 +150,155 @@ There are several unique solutions.  Try to
 find at least one on your own before pressing 
 the &quot;Solve&quot; button.
 .</source>
-        <translation type="unfinished"></translation>
+        <translation>Os cinco anéis de Tavenic se sobrepõem e
+formam 9 regiões separadas. Coloque um dos
+algarismos de 1 a 9 em cada região, de modo
+que os números de cada anel somem o mesmo.
+
+Há várias soluções diferentes. Tente achar
+pelo menos uma sozinho antes de clicar no
+botão “Resolver”.
+.</translation>
     </message>
     <message>
         <source>Solve</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolver</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Ring figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Figura dos anéis</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruções</translation>
     </message>
     <message>
         <source>Tavenic Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Quebra-cabeça de Tavenic</translation>
     </message>
     <message>
         <source>Nine digits, five rings, one sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Nove algarismos, cinco anéis, uma soma</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Printing is not available: the print system&apos;s library could not be loaded (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressão não está disponível: não foi possível carregar a biblioteca do sistema de impressão (%1).</translation>
     </message>
     <message>
         <source>unknown reason</source>
-        <translation type="unfinished"></translation>
+        <translation>motivo desconhecido</translation>
     </message>
     <message>
         <source>The page could not be prepared for printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível preparar a página para impressão.</translation>
     </message>
     <message>
         <source>The connection to the print server was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão com o servidor de impressão foi perdida.</translation>
     </message>
     <message>
         <source>The print server&apos;s answer could not be understood.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível entender a resposta do servidor de impressão.</translation>
     </message>
     <message>
         <source>The print server&apos;s answer was far longer than any print needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta do servidor de impressão foi muito mais longa do que qualquer impressão precisa.</translation>
     </message>
     <message>
         <source>The print server asks for a password, which this program cannot give.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de impressão pede uma senha, que este programa não pode fornecer.</translation>
     </message>
     <message>
         <source>The print server accepts only encrypted connections, and encryption could not be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de impressão só aceita conexões criptografadas, e não foi possível estabelecer a criptografia.</translation>
     </message>
     <message>
         <source>There is no print server at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há servidor de impressão em %1.</translation>
     </message>
     <message>
         <source>The print server at %1 refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de impressão em %1 recusou a conexão.</translation>
     </message>
     <message>
         <source>The print server at %1 could not be connected to, and the system gave no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar ao servidor de impressão em %1, e o sistema não informou o motivo.</translation>
     </message>
     <message>
         <source>The print server at %1 cannot be reached: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de impressão em %1 não pode ser alcançado: %2.</translation>
     </message>
     <message>
         <source>The print server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de impressão não respondeu a tempo.</translation>
     </message>
     <message>
         <source>The print server&apos;s name &quot;%1&quot; could not be looked up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível resolver o nome do servidor de impressão “%1”.</translation>
     </message>
     <message>
         <source>The print system&apos;s settings ask for encryption, which could not be set up with the print server at %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>As configurações do sistema de impressão exigem criptografia, que não pôde ser estabelecida com o servidor de impressão em %1: %2</translation>
     </message>
     <message>
         <source>The print server refused the request: %1 (HTTP %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de impressão recusou o pedido: %1 (HTTP %2).</translation>
     </message>
     <message>
         <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma impressora padrão selecionada</translation>
     </message>
     <message>
         <source>Whether the page prints could not be found out; the program has asked the print server to cancel it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível saber se a página será impressa; o programa pediu ao servidor de impressão que a cancele.</translation>
     </message>
     <message>
         <source>The print could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a impressão: %1</translation>
     </message>
     <message>
         <source>no event descriptor.</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum descritor de eventos.</translation>
     </message>
     <message>
         <source>The print server created no job for the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de impressão não criou nenhum trabalho para a página.</translation>
     </message>
 </context>
 <context>
     <name>SolutionDialog</name>
     <message>
         <source>Solution found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solução encontrada.</translation>
     </message>
     <message>
         <source>Press OK to continue search</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em OK para continuar a busca</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>Solution %1: %2. Every ring sums to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solução %1: %2. Cada anel soma %3.</translation>
     </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>a saída padrão</translation>
     </message>
     <message>
         <source>%1: cannot write the worksheet to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não é possível gravar a folha em %2: %3</translation>
     </message>
 </context>
 </TS>

@@ -10,9 +10,8 @@ std::string_view Value(const std::function<const char*(const char*)>& variable, 
     return value ? value : "";
 }
 
-bool IsPlainC(std::string_view locale) {
-    return locale == "C" || locale == "POSIX" || locale.starts_with("C.");
-}
+// As gettext: only the plain C locale vetoes LANGUAGE; C.UTF-8 is a locale with a list.
+bool IsPlainC(std::string_view locale) { return locale == "C" || locale == "POSIX"; }
 
 // "de_DE.UTF-8@euro" is "de_DE".
 std::string WithoutCodeset(std::string_view name) {

@@ -7,7 +7,8 @@
 
 // The languages the locale lists, in order, without codeset or modifier ("de_DE", "pt_BR",
 // "ja"): LANGUAGE's colon-separated list, else the first of LC_ALL, LC_MESSAGES and LANG that
-// is set. Empty under the C and POSIX locales (also "C.UTF-8"), where LANGUAGE is ignored.
+// is set. Empty under the C and POSIX locales, where LANGUAGE is ignored (not under C.UTF-8,
+// as gettext does).
 // variable gives a variable's value, nullptr where it is unset.
 std::vector<std::string> LocaleLanguages(const std::function<const char*(const char*)>& variable);
 
