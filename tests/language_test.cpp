@@ -8,6 +8,7 @@
 #include "Translation.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -119,6 +120,10 @@ TEST_P(InLanguage, EveryLineOfTheInstructionsIsWholeInTheMemo) {
         EXPECT_EQ(text, designed.join('\n'));
     }
     EXPECT_TRUE(ShowsEveryLineWhole(*memo)) << text.toStdString();
+    // A translation breaks its own lines to the box, so that they show at the designed size
+    // as the English do; only the pseudo-language's longer lines may take a smaller one.
+    if (GetParam().solve && QFontDatabase::hasFamily("Liberation Sans"))
+        EXPECT_EQ(memo->font().pixelSize(), 13) << "a line too long for the box";
 }
 
 TEST_P(InLanguage, TheCaptionSpreadsTheTitleAndTheNotice) {

@@ -150,10 +150,10 @@ There are several unique solutions.  Try to
 find at least one on your own before pressing 
 the &quot;Solve&quot; button.
 .</source>
-        <translation>Die fünf Tavenic-Ringe überlappen sich und
-bilden 9 getrennte Felder. Setzen Sie in
-jedes Feld eine der Ziffern 1 bis 9, so dass
-die Zahlen in jedem Ring dieselbe Summe haben.
+        <translation>Die fünf Tavenic-Ringe überlappen sich zu
+9 getrennten Feldern. Setzen Sie in jedes
+Feld eine der Ziffern 1 bis 9, so dass die
+Zahlen jedes Rings dieselbe Summe haben.
 
 Es gibt mehrere verschiedene Lösungen.
 Versuchen Sie, mindestens eine selbst zu

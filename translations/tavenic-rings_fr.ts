@@ -152,8 +152,8 @@ the &quot;Solve&quot; button.
 .</source>
         <translation>Les cinq anneaux de Tavenic se chevauchent
 et forment 9 zones. Placez un des chiffres
-de 1 à 9 dans chaque zone, de sorte que les
-nombres de chaque anneau aient la même somme.
+de 1 à 9 dans chaque zone, de sorte que
+chaque anneau ait la même somme.
 
 Il existe plusieurs solutions. Essayez d’en
 trouver au moins une par vous-même avant

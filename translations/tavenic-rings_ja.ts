@@ -150,14 +150,12 @@ find at least one on your own before pressing
 the &quot;Solve&quot; button.
 .</source>
         <translation>五つのタベニックの輪が重なり合って、
-9 つの区画に分かれています。それぞれの
-区画に 1 から 9 までの数字を一つずつ
-入れて、どの輪の中の数の和も等しく
-なるようにしてください。
+9 つの区画ができています。1 から 9 まで
+の数字を一つずつ区画に入れて、どの輪の
+数の和も等しくなるようにしてください。
 
 解はいくつかあります。「解く」ボタンを
-押す前に、少なくとも一つは自分で見つけ
-てみましょう。</translation>
+押す前に、一つは自分で見つけましょう。</translation>
     </message>
     <message>
         <source>Solve</source>

@@ -151,9 +151,9 @@ find at least one on your own before pressing
 the &quot;Solve&quot; button.
 .</source>
         <translation>Os cinco anéis de Tavenic se sobrepõem e
-formam 9 regiões separadas. Coloque um dos
-algarismos de 1 a 9 em cada região, de modo
-que os números de cada anel somem o mesmo.
+formam 9 regiões separadas. Coloque um
+dos algarismos de 1 a 9 em cada região, de
+modo que cada anel tenha a mesma soma.
 
 Há várias soluções diferentes. Tente achar
 pelo menos uma sozinho antes de clicar no
