@@ -5,6 +5,8 @@
 #include "../src/canvas/ArcSweep.h"
 #include "../src/printing/Watchdog.h"
 #include "../src/startup/DisplayChoice.h"
+#include "../src/utility/LanguageChoice.h"
+#include "../src/utility/PseudoLanguage.h"
 #include "Bitmap.h"
 #include "Forms.h"
 #include "SystemMetrics.h"
