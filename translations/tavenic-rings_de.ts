@@ -271,6 +271,34 @@ finden, bevor Sie auf „Lösen“ klicken.
         <source>The print server created no job for the page.</source>
         <translation>Der Druckserver hat für die Seite keinen Auftrag angelegt.</translation>
     </message>
+    <message>
+        <source>The %1 environment variable</source>
+        <translation>Die Umgebungsvariable %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1</source>
+        <translation>Die Einstellungsdatei %1</translation>
+    </message>
+    <message>
+        <source>The print server sent the request elsewhere (HTTP %1 to %2).</source>
+        <translation>Der Druckserver hat die Anfrage anderswohin umgeleitet (HTTP %1 nach %2).</translation>
+    </message>
+    <message>
+        <source>The print server sent the request elsewhere (HTTP %1).</source>
+        <translation>Der Druckserver hat die Anfrage anderswohin umgeleitet (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>%1 names a printer of %2 bytes, longer than any printer&apos;s name: &quot;%3&quot;.</source>
+        <translation>%1 nennt einen Drucker mit einem Namen von %2 Bytes, länger als jeder Druckername: „%3“.</translation>
+    </message>
+    <message>
+        <source>The print server</source>
+        <translation>Der Druckserver</translation>
+    </message>
+    <message>
+        <source>%1 names the printer &quot;%2&quot;, which the print server does not have.</source>
+        <translation>%1 nennt den Drucker „%2“, den der Druckserver nicht hat.</translation>
+    </message>
 </context>
 <context>
     <name>SolutionDialog</name>

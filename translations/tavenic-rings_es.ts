@@ -271,6 +271,34 @@ de pulsar el botón «Resolver».
         <source>The print server created no job for the page.</source>
         <translation>El servidor de impresión no creó ningún trabajo para la página.</translation>
     </message>
+    <message>
+        <source>The %1 environment variable</source>
+        <translation>La variable de entorno %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1</source>
+        <translation>El archivo de configuración %1</translation>
+    </message>
+    <message>
+        <source>The print server sent the request elsewhere (HTTP %1 to %2).</source>
+        <translation>El servidor de impresión desvió la petición a otro lugar (HTTP %1 hacia %2).</translation>
+    </message>
+    <message>
+        <source>The print server sent the request elsewhere (HTTP %1).</source>
+        <translation>El servidor de impresión desvió la petición a otro lugar (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>%1 names a printer of %2 bytes, longer than any printer&apos;s name: &quot;%3&quot;.</source>
+        <translation>%1 indica una impresora cuyo nombre ocupa %2 bytes, más que el de cualquier impresora: «%3».</translation>
+    </message>
+    <message>
+        <source>The print server</source>
+        <translation>El servidor de impresión</translation>
+    </message>
+    <message>
+        <source>%1 names the printer &quot;%2&quot;, which the print server does not have.</source>
+        <translation>%1 indica la impresora «%2», que el servidor de impresión no tiene.</translation>
+    </message>
 </context>
 <context>
     <name>SolutionDialog</name>

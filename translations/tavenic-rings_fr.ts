@@ -271,6 +271,34 @@ d’appuyer sur le bouton « Résoudre ».
         <source>The print server created no job for the page.</source>
         <translation>Le serveur d’impression n’a créé aucune tâche pour la page.</translation>
     </message>
+    <message>
+        <source>The %1 environment variable</source>
+        <translation>La variable d’environnement %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1</source>
+        <translation>Le fichier de réglages %1</translation>
+    </message>
+    <message>
+        <source>The print server sent the request elsewhere (HTTP %1 to %2).</source>
+        <translation>Le serveur d’impression a renvoyé la demande ailleurs (HTTP %1 vers %2).</translation>
+    </message>
+    <message>
+        <source>The print server sent the request elsewhere (HTTP %1).</source>
+        <translation>Le serveur d’impression a renvoyé la demande ailleurs (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>%1 names a printer of %2 bytes, longer than any printer&apos;s name: &quot;%3&quot;.</source>
+        <translation>%1 désigne une imprimante dont le nom fait %2 octets, plus long que tout nom d’imprimante : « %3 ».</translation>
+    </message>
+    <message>
+        <source>The print server</source>
+        <translation>Le serveur d’impression</translation>
+    </message>
+    <message>
+        <source>%1 names the printer &quot;%2&quot;, which the print server does not have.</source>
+        <translation>%1 désigne l’imprimante « %2 », que le serveur d’impression n’a pas.</translation>
+    </message>
 </context>
 <context>
     <name>SolutionDialog</name>

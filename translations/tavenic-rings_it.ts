@@ -271,6 +271,34 @@ pulsante «Risolvi».
         <source>The print server created no job for the page.</source>
         <translation>Il server di stampa non ha creato alcun lavoro per la pagina.</translation>
     </message>
+    <message>
+        <source>The %1 environment variable</source>
+        <translation>La variabile d’ambiente %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1</source>
+        <translation>Il file di impostazioni %1</translation>
+    </message>
+    <message>
+        <source>The print server sent the request elsewhere (HTTP %1 to %2).</source>
+        <translation>Il server di stampa ha inoltrato la richiesta altrove (HTTP %1 verso %2).</translation>
+    </message>
+    <message>
+        <source>The print server sent the request elsewhere (HTTP %1).</source>
+        <translation>Il server di stampa ha inoltrato la richiesta altrove (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>%1 names a printer of %2 bytes, longer than any printer&apos;s name: &quot;%3&quot;.</source>
+        <translation>%1 indica una stampante con un nome di %2 byte, più lungo di qualsiasi nome di stampante: «%3».</translation>
+    </message>
+    <message>
+        <source>The print server</source>
+        <translation>Il server di stampa</translation>
+    </message>
+    <message>
+        <source>%1 names the printer &quot;%2&quot;, which the print server does not have.</source>
+        <translation>%1 indica la stampante «%2», che il server di stampa non ha.</translation>
+    </message>
 </context>
 <context>
     <name>SolutionDialog</name>

@@ -268,6 +268,34 @@ the &quot;Solve&quot; button.
         <source>The print server created no job for the page.</source>
         <translation>印刷サーバーがページのジョブを作成しませんでした。</translation>
     </message>
+    <message>
+        <source>The %1 environment variable</source>
+        <translation>環境変数 %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1</source>
+        <translation>設定ファイル %1</translation>
+    </message>
+    <message>
+        <source>The print server sent the request elsewhere (HTTP %1 to %2).</source>
+        <translation>印刷サーバーが要求を別の場所に転送しました（HTTP %1、転送先 %2）。</translation>
+    </message>
+    <message>
+        <source>The print server sent the request elsewhere (HTTP %1).</source>
+        <translation>印刷サーバーが要求を別の場所に転送しました（HTTP %1）。</translation>
+    </message>
+    <message>
+        <source>%1 names a printer of %2 bytes, longer than any printer&apos;s name: &quot;%3&quot;.</source>
+        <translation>%1 が指定するプリンター名は %2 バイトで、どのプリンター名よりも長すぎます: 「%3」。</translation>
+    </message>
+    <message>
+        <source>The print server</source>
+        <translation>印刷サーバー</translation>
+    </message>
+    <message>
+        <source>%1 names the printer &quot;%2&quot;, which the print server does not have.</source>
+        <translation>%1 が指定するプリンター「%2」は印刷サーバーにありません。</translation>
+    </message>
 </context>
 <context>
     <name>SolutionDialog</name>

@@ -272,6 +272,34 @@ voordat je op de knop ‘Oplossen’ drukt.
         <source>The print server created no job for the page.</source>
         <translation>De afdrukserver heeft geen taak voor de pagina aangemaakt.</translation>
     </message>
+    <message>
+        <source>The %1 environment variable</source>
+        <translation>De omgevingsvariabele %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1</source>
+        <translation>Het instellingenbestand %1</translation>
+    </message>
+    <message>
+        <source>The print server sent the request elsewhere (HTTP %1 to %2).</source>
+        <translation>De afdrukserver stuurde het verzoek door naar elders (HTTP %1 naar %2).</translation>
+    </message>
+    <message>
+        <source>The print server sent the request elsewhere (HTTP %1).</source>
+        <translation>De afdrukserver stuurde het verzoek door naar elders (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>%1 names a printer of %2 bytes, longer than any printer&apos;s name: &quot;%3&quot;.</source>
+        <translation>%1 noemt een printer met een naam van %2 bytes, langer dan elke printernaam: ‘%3’.</translation>
+    </message>
+    <message>
+        <source>The print server</source>
+        <translation>De afdrukserver</translation>
+    </message>
+    <message>
+        <source>%1 names the printer &quot;%2&quot;, which the print server does not have.</source>
+        <translation>%1 noemt de printer ‘%2’, die de afdrukserver niet heeft.</translation>
+    </message>
 </context>
 <context>
     <name>SolutionDialog</name>

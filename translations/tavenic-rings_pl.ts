@@ -271,6 +271,34 @@ naciśniesz przycisk „Rozwiąż”.
         <source>The print server created no job for the page.</source>
         <translation>Serwer wydruku nie utworzył zadania dla strony.</translation>
     </message>
+    <message>
+        <source>The %1 environment variable</source>
+        <translation>Zmienna środowiskowa %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1</source>
+        <translation>Plik ustawień %1</translation>
+    </message>
+    <message>
+        <source>The print server sent the request elsewhere (HTTP %1 to %2).</source>
+        <translation>Serwer wydruku przekierował żądanie gdzie indziej (HTTP %1 do %2).</translation>
+    </message>
+    <message>
+        <source>The print server sent the request elsewhere (HTTP %1).</source>
+        <translation>Serwer wydruku przekierował żądanie gdzie indziej (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>%1 names a printer of %2 bytes, longer than any printer&apos;s name: &quot;%3&quot;.</source>
+        <translation>%1 wskazuje drukarkę o nazwie długości %2 bajtów, dłuższej niż nazwa jakiejkolwiek drukarki: „%3”.</translation>
+    </message>
+    <message>
+        <source>The print server</source>
+        <translation>Serwer wydruku</translation>
+    </message>
+    <message>
+        <source>%1 names the printer &quot;%2&quot;, which the print server does not have.</source>
+        <translation>%1 wskazuje drukarkę „%2”, której serwer wydruku nie ma.</translation>
+    </message>
 </context>
 <context>
     <name>SolutionDialog</name>

@@ -271,6 +271,34 @@ botão “Resolver”.
         <source>The print server created no job for the page.</source>
         <translation>O servidor de impressão não criou nenhum trabalho para a página.</translation>
     </message>
+    <message>
+        <source>The %1 environment variable</source>
+        <translation>A variável de ambiente %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1</source>
+        <translation>O arquivo de configurações %1</translation>
+    </message>
+    <message>
+        <source>The print server sent the request elsewhere (HTTP %1 to %2).</source>
+        <translation>O servidor de impressão redirecionou o pedido para outro lugar (HTTP %1 para %2).</translation>
+    </message>
+    <message>
+        <source>The print server sent the request elsewhere (HTTP %1).</source>
+        <translation>O servidor de impressão redirecionou o pedido para outro lugar (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>%1 names a printer of %2 bytes, longer than any printer&apos;s name: &quot;%3&quot;.</source>
+        <translation>%1 indica uma impressora com um nome de %2 bytes, mais longo que o de qualquer impressora: “%3”.</translation>
+    </message>
+    <message>
+        <source>The print server</source>
+        <translation>O servidor de impressão</translation>
+    </message>
+    <message>
+        <source>%1 names the printer &quot;%2&quot;, which the print server does not have.</source>
+        <translation>%1 indica a impressora “%2”, que o servidor de impressão não tem.</translation>
+    </message>
 </context>
 <context>
     <name>SolutionDialog</name>

@@ -213,9 +213,15 @@ void PrintConnection::ThrowHttpRefusal(http_status_t status) const {
     // A print is sent to the server the settings name, never on to another one.
     if (status >= HTTP_STATUS_MULTIPLE_CHOICES && status < HTTP_STATUS_BAD_REQUEST) {
         const char* target = cups_.httpGetField(http_, HTTP_FIELD_LOCATION);
-        throw Exception("The print server sent the request elsewhere (HTTP " +
-                        std::to_string(int(status)) +
-                        (target && *target ? " to " + Shortened(target) : "") + ").");
+        const std::string code = std::to_string(int(status));
+        throw Exception(
+            target && *target
+                ? Fill(Translate("Printing",
+                                 "The print server sent the request elsewhere (HTTP %1 to %2)."),
+                       {code, Shortened(target)})
+                : Fill(Translate("Printing",
+                                 "The print server sent the request elsewhere (HTTP %1)."),
+                       {code}));
     }
     throw Exception(
         Fill(Translate("Printing", "The print server refused the request: %1 (HTTP %2)."),

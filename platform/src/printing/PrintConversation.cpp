@@ -338,10 +338,12 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
     if (cups_.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
                                cups_.ippPort(), "/printers/%s",
                                destination.name.c_str()) < HTTP_URI_STATUS_OK)
-        throw Exception((destination.origin.empty() ? "The print server" : destination.origin) +
-                        " names a printer of " + std::to_string(destination.name.size()) +
-                        " bytes, longer than any printer's name: \"" + Shortened(destination.name) +
-                        "\".");
+        throw Exception(
+            Fill(Translate("Printing", "%1 names a printer of %2 bytes, longer than "
+                                       "any printer's name: \"%3\"."),
+                 {destination.origin.empty() ? Translate("Printing", "The print server")
+                                             : destination.origin,
+                  std::to_string(destination.name.size()), Shortened(destination.name)}));
     {
         const Ipp request = connection.Request(IPP_OP_GET_PRINTER_ATTRIBUTES, uri);
         const char* wanted[] = {"printer-uri-supported", kPaperAttributes[0], kPaperAttributes[1]};
@@ -352,9 +354,9 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
         const Ipp answer =
             connection.Ask(request, "/", {}, named ? IPP_STATUS_ERROR_NOT_FOUND : IPP_STATUS_OK);
         if (named && cups_.ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND)
-            throw Exception(destination.origin + " names the printer \"" +
-                            Shortened(destination.name) +
-                            "\", which the print server does not have.");
+            throw Exception(Fill(Translate("Printing", "%1 names the printer \"%2\", which the "
+                                                       "print server does not have."),
+                                 {destination.origin, Shortened(destination.name)}));
         job.printerUri = Text(cups_, answer.get(), "printer-uri-supported", IPP_TAG_URI);
         if (job.printerUri.empty()) job.printerUri = uri;
         char scheme[32], user[256], host[256], resource[1024];
