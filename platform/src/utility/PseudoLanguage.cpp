@@ -1,4 +1,4 @@
-// Accents from Latin-1 and Latin Extended-A only, which every Latin text face has.
+// The pseudo-language, accented from Latin-1 and Latin Extended-A only, which every Latin face has.
 #include "PseudoLanguage.h"
 
 #include <cctype>
