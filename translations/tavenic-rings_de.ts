@@ -319,6 +319,85 @@ finden, bevor Sie auf „Lösen“ klicken.
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Qt&apos;s Wayland plugin, which the Debian package qt6-wayland installs</source>
+        <translation>das Wayland-Plugin von Qt, das das Debian-Paket qt6-wayland installiert</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>no X server answers at %1</source>
+        <translation>unter %1 antwortet kein X-Server</translation>
+    </message>
+    <message>
+        <source>cannot open a window on the platform %1: %2</source>
+        <translation>kann auf der Plattform %1 kein Fenster öffnen: %2</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, where the Wayland compositor&apos;s socket would be</source>
+        <translation>XDG_RUNTIME_DIR ist nicht gesetzt, wo der Socket des Wayland-Compositors läge</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>unter %1 antwortet kein Wayland-Compositor</translation>
+    </message>
+    <message>
+        <source>it needs %1</source>
+        <translation>es braucht %1</translation>
+    </message>
+    <message>
+        <source>no graphical display found; run it on a desktop, or set DISPLAY to an X server (for example DISPLAY=:0).</source>
+        <translation>kein grafischer Bildschirm gefunden; starten Sie es auf einem Desktop, oder setzen Sie DISPLAY auf einen X-Server (zum Beispiel DISPLAY=:0).</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY is not set</source>
+        <translation>WAYLAND_DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY=%1 cannot be found because XDG_RUNTIME_DIR is not set</source>
+        <translation>WAYLAND_DISPLAY=%1 ist nicht zu finden, weil XDG_RUNTIME_DIR nicht gesetzt ist</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 needs %2</source>
+        <translation>der Wayland-Compositor unter %1 braucht %2</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1, and %2.</source>
+        <translation>kann kein Fenster öffnen: %1, und %2.</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not a scale factor windows can be drawn at (above 0, at most 16); ignored.</source>
+        <translation>%1=%2 ist kein Skalierungsfaktor, mit dem sich Fenster zeichnen lassen (über 0, höchstens 16); ignoriert.</translation>
+    </message>
+    <message>
+        <source>the session bus at %1 does not answer; starting without the accessibility bridge.</source>
+        <translation>der Sitzungsbus unter %1 antwortet nicht; Start ohne die Brücke zur Barrierefreiheit.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin &quot;%1&quot; is not installed.</source>
+        <translation>Das Plattform-Plugin „%1“ von Qt ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin &quot;%1&quot; is not installed; the Debian package %2 installs it.</source>
+        <translation>Das Plattform-Plugin „%1“ von Qt ist nicht installiert; das Debian-Paket %2 installiert es.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin could not be started.</source>
+        <translation>Das Plattform-Plugin von Qt ließ sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>cannot open a window on the platform: %1</source>
+        <translation>kann auf der Plattform kein Fenster öffnen: %1</translation>
+    </message>
+    <message>
+        <source>cannot draw on the X display %1: Qt cannot paint in its %2-bit colours; use a display with 16 or 24 bits per pixel.</source>
+        <translation>kann nicht auf dem X-Bildschirm %1 zeichnen: Qt kann nicht in seinen %2-Bit-Farben malen; verwenden Sie einen Bildschirm mit 16 oder 24 Bit pro Pixel.</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>standard output</source>

@@ -319,6 +319,85 @@ de pulsar el botón «Resolver».
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Qt&apos;s Wayland plugin, which the Debian package qt6-wayland installs</source>
+        <translation>el complemento Wayland de Qt, que instala el paquete de Debian qt6-wayland</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>no X server answers at %1</source>
+        <translation>ningún servidor X responde en %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window on the platform %1: %2</source>
+        <translation>no se puede abrir una ventana en la plataforma %1: %2</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, where the Wayland compositor&apos;s socket would be</source>
+        <translation>XDG_RUNTIME_DIR no está definida, donde estaría el socket del compositor Wayland</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>ningún compositor Wayland responde en %1</translation>
+    </message>
+    <message>
+        <source>it needs %1</source>
+        <translation>necesita %1</translation>
+    </message>
+    <message>
+        <source>no graphical display found; run it on a desktop, or set DISPLAY to an X server (for example DISPLAY=:0).</source>
+        <translation>no se encontró ninguna pantalla gráfica; ejecútelo en un escritorio, o haga que DISPLAY apunte a un servidor X (por ejemplo DISPLAY=:0).</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY is not set</source>
+        <translation>WAYLAND_DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY=%1 cannot be found because XDG_RUNTIME_DIR is not set</source>
+        <translation>WAYLAND_DISPLAY=%1 no se encuentra porque XDG_RUNTIME_DIR no está definida</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 needs %2</source>
+        <translation>el compositor Wayland en %1 necesita %2</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1, and %2.</source>
+        <translation>no se puede abrir una ventana: %1, y %2.</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not a scale factor windows can be drawn at (above 0, at most 16); ignored.</source>
+        <translation>%1=%2 no es un factor de escala con el que se puedan dibujar ventanas (mayor que 0, como mucho 16); se ignora.</translation>
+    </message>
+    <message>
+        <source>the session bus at %1 does not answer; starting without the accessibility bridge.</source>
+        <translation>el bus de sesión en %1 no responde; se inicia sin el puente de accesibilidad.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin &quot;%1&quot; is not installed.</source>
+        <translation>El complemento de plataforma «%1» de Qt no está instalado.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin &quot;%1&quot; is not installed; the Debian package %2 installs it.</source>
+        <translation>El complemento de plataforma «%1» de Qt no está instalado; lo instala el paquete de Debian %2.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin could not be started.</source>
+        <translation>No se pudo iniciar el complemento de plataforma de Qt.</translation>
+    </message>
+    <message>
+        <source>cannot open a window on the platform: %1</source>
+        <translation>no se puede abrir una ventana en la plataforma: %1</translation>
+    </message>
+    <message>
+        <source>cannot draw on the X display %1: Qt cannot paint in its %2-bit colours; use a display with 16 or 24 bits per pixel.</source>
+        <translation>no se puede dibujar en la pantalla X %1: Qt no puede pintar con sus colores de %2 bits; use una pantalla de 16 o 24 bits por píxel.</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>standard output</source>

@@ -319,6 +319,85 @@ d’appuyer sur le bouton « Résoudre ».
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Qt&apos;s Wayland plugin, which the Debian package qt6-wayland installs</source>
+        <translation>le greffon Wayland de Qt, qu’installe le paquet Debian qt6-wayland</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY n’est pas défini</translation>
+    </message>
+    <message>
+        <source>no X server answers at %1</source>
+        <translation>aucun serveur X ne répond à %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window on the platform %1: %2</source>
+        <translation>impossible d’ouvrir une fenêtre sur la plateforme %1 : %2</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, where the Wayland compositor&apos;s socket would be</source>
+        <translation>XDG_RUNTIME_DIR n’est pas défini, là où serait la socket du compositeur Wayland</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>aucun compositeur Wayland ne répond à %1</translation>
+    </message>
+    <message>
+        <source>it needs %1</source>
+        <translation>il faut %1</translation>
+    </message>
+    <message>
+        <source>no graphical display found; run it on a desktop, or set DISPLAY to an X server (for example DISPLAY=:0).</source>
+        <translation>aucun affichage graphique trouvé ; lancez-le sur un bureau, ou faites pointer DISPLAY vers un serveur X (par exemple DISPLAY=:0).</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY is not set</source>
+        <translation>WAYLAND_DISPLAY n’est pas défini</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY=%1 cannot be found because XDG_RUNTIME_DIR is not set</source>
+        <translation>WAYLAND_DISPLAY=%1 est introuvable car XDG_RUNTIME_DIR n’est pas défini</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 needs %2</source>
+        <translation>le compositeur Wayland à %1 a besoin de %2</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1, and %2.</source>
+        <translation>impossible d’ouvrir une fenêtre : %1, et %2.</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not a scale factor windows can be drawn at (above 0, at most 16); ignored.</source>
+        <translation>%1=%2 n’est pas un facteur d’échelle possible pour dessiner les fenêtres (au-dessus de 0, au plus 16) ; ignoré.</translation>
+    </message>
+    <message>
+        <source>the session bus at %1 does not answer; starting without the accessibility bridge.</source>
+        <translation>le bus de session à %1 ne répond pas ; démarrage sans le pont d’accessibilité.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin &quot;%1&quot; is not installed.</source>
+        <translation>Le greffon de plateforme « %1 » de Qt n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin &quot;%1&quot; is not installed; the Debian package %2 installs it.</source>
+        <translation>Le greffon de plateforme « %1 » de Qt n’est pas installé ; le paquet Debian %2 l’installe.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin could not be started.</source>
+        <translation>Le greffon de plateforme de Qt n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>cannot open a window on the platform: %1</source>
+        <translation>impossible d’ouvrir une fenêtre sur la plateforme : %1</translation>
+    </message>
+    <message>
+        <source>cannot draw on the X display %1: Qt cannot paint in its %2-bit colours; use a display with 16 or 24 bits per pixel.</source>
+        <translation>impossible de dessiner sur l’affichage X %1 : Qt ne sait pas peindre en %2 bits de couleur ; utilisez un affichage à 16 ou 24 bits par pixel.</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>standard output</source>

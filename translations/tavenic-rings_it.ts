@@ -319,6 +319,85 @@ pulsante «Risolvi».
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Qt&apos;s Wayland plugin, which the Debian package qt6-wayland installs</source>
+        <translation>il plugin Wayland di Qt, installato dal pacchetto Debian qt6-wayland</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY non è impostata</translation>
+    </message>
+    <message>
+        <source>no X server answers at %1</source>
+        <translation>nessun server X risponde su %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window on the platform %1: %2</source>
+        <translation>impossibile aprire una finestra sulla piattaforma %1: %2</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, where the Wayland compositor&apos;s socket would be</source>
+        <translation>XDG_RUNTIME_DIR non è impostata, dove si troverebbe il socket del compositor Wayland</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>nessun compositor Wayland risponde su %1</translation>
+    </message>
+    <message>
+        <source>it needs %1</source>
+        <translation>serve %1</translation>
+    </message>
+    <message>
+        <source>no graphical display found; run it on a desktop, or set DISPLAY to an X server (for example DISPLAY=:0).</source>
+        <translation>nessuno schermo grafico trovato; avviarlo da un desktop, oppure impostare DISPLAY su un server X (per esempio DISPLAY=:0).</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY is not set</source>
+        <translation>WAYLAND_DISPLAY non è impostata</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY=%1 cannot be found because XDG_RUNTIME_DIR is not set</source>
+        <translation>WAYLAND_DISPLAY=%1 non si trova perché XDG_RUNTIME_DIR non è impostata</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 needs %2</source>
+        <translation>il compositor Wayland su %1 richiede %2</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1, and %2.</source>
+        <translation>impossibile aprire una finestra: %1, e %2.</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not a scale factor windows can be drawn at (above 0, at most 16); ignored.</source>
+        <translation>%1=%2 non è un fattore di scala con cui disegnare le finestre (sopra 0, al massimo 16); ignorato.</translation>
+    </message>
+    <message>
+        <source>the session bus at %1 does not answer; starting without the accessibility bridge.</source>
+        <translation>il bus di sessione su %1 non risponde; avvio senza il ponte per l’accessibilità.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin &quot;%1&quot; is not installed.</source>
+        <translation>Il plugin di piattaforma «%1» di Qt non è installato.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin &quot;%1&quot; is not installed; the Debian package %2 installs it.</source>
+        <translation>Il plugin di piattaforma «%1» di Qt non è installato; lo installa il pacchetto Debian %2.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin could not be started.</source>
+        <translation>Non è stato possibile avviare il plugin di piattaforma di Qt.</translation>
+    </message>
+    <message>
+        <source>cannot open a window on the platform: %1</source>
+        <translation>impossibile aprire una finestra sulla piattaforma: %1</translation>
+    </message>
+    <message>
+        <source>cannot draw on the X display %1: Qt cannot paint in its %2-bit colours; use a display with 16 or 24 bits per pixel.</source>
+        <translation>impossibile disegnare sullo schermo X %1: Qt non sa dipingere con i suoi colori a %2 bit; usare uno schermo a 16 o 24 bit per pixel.</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>standard output</source>

@@ -316,6 +316,85 @@ the &quot;Solve&quot; button.
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Qt&apos;s Wayland plugin, which the Debian package qt6-wayland installs</source>
+        <translation>Debian パッケージ qt6-wayland が入れる Qt の Wayland プラグイン</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY が設定されていません</translation>
+    </message>
+    <message>
+        <source>no X server answers at %1</source>
+        <translation>%1 で応答する X サーバーがありません</translation>
+    </message>
+    <message>
+        <source>cannot open a window on the platform %1: %2</source>
+        <translation>プラットフォーム %1 でウィンドウを開けません: %2</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, where the Wayland compositor&apos;s socket would be</source>
+        <translation>XDG_RUNTIME_DIR が設定されていません（Wayland コンポジターのソケットの場所）</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>%1 で応答する Wayland コンポジターがありません</translation>
+    </message>
+    <message>
+        <source>it needs %1</source>
+        <translation>%1 が必要です</translation>
+    </message>
+    <message>
+        <source>no graphical display found; run it on a desktop, or set DISPLAY to an X server (for example DISPLAY=:0).</source>
+        <translation>グラフィカルなディスプレイが見つかりません。デスクトップ上で実行するか、DISPLAY に X サーバーを設定してください（例: DISPLAY=:0）。</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY is not set</source>
+        <translation>WAYLAND_DISPLAY が設定されていません</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY=%1 cannot be found because XDG_RUNTIME_DIR is not set</source>
+        <translation>XDG_RUNTIME_DIR が設定されていないため WAYLAND_DISPLAY=%1 が見つかりません</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 needs %2</source>
+        <translation>%1 の Wayland コンポジターには %2 が必要です</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1, and %2.</source>
+        <translation>ウィンドウを開けません: %1、また %2。</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not a scale factor windows can be drawn at (above 0, at most 16); ignored.</source>
+        <translation>%1=%2 はウィンドウを描画できる拡大率ではありません（0 より大きく 16 以下）。無視します。</translation>
+    </message>
+    <message>
+        <source>the session bus at %1 does not answer; starting without the accessibility bridge.</source>
+        <translation>%1 のセッションバスが応答しません。アクセシビリティのブリッジなしで起動します。</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin &quot;%1&quot; is not installed.</source>
+        <translation>Qt のプラットフォームプラグイン「%1」がインストールされていません。</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin &quot;%1&quot; is not installed; the Debian package %2 installs it.</source>
+        <translation>Qt のプラットフォームプラグイン「%1」がインストールされていません。Debian パッケージ %2 で入ります。</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin could not be started.</source>
+        <translation>Qt のプラットフォームプラグインを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>cannot open a window on the platform: %1</source>
+        <translation>プラットフォームでウィンドウを開けません: %1</translation>
+    </message>
+    <message>
+        <source>cannot draw on the X display %1: Qt cannot paint in its %2-bit colours; use a display with 16 or 24 bits per pixel.</source>
+        <translation>X ディスプレイ %1 に描画できません: Qt は %2 ビットカラーでは描画できません。1 ピクセル 16 ビットまたは 24 ビットのディスプレイを使ってください。</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>standard output</source>

@@ -320,6 +320,85 @@ voordat je op de knop ‘Oplossen’ drukt.
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Qt&apos;s Wayland plugin, which the Debian package qt6-wayland installs</source>
+        <translation>de Wayland-plug-in van Qt, die het Debian-pakket qt6-wayland installeert</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>no X server answers at %1</source>
+        <translation>er antwoordt geen X-server op %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window on the platform %1: %2</source>
+        <translation>kan geen venster openen op het platform %1: %2</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, where the Wayland compositor&apos;s socket would be</source>
+        <translation>XDG_RUNTIME_DIR is niet ingesteld, waar de socket van de Wayland-compositor zou staan</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>er antwoordt geen Wayland-compositor op %1</translation>
+    </message>
+    <message>
+        <source>it needs %1</source>
+        <translation>het heeft %1 nodig</translation>
+    </message>
+    <message>
+        <source>no graphical display found; run it on a desktop, or set DISPLAY to an X server (for example DISPLAY=:0).</source>
+        <translation>geen grafisch scherm gevonden; start het op een bureaublad, of stel DISPLAY in op een X-server (bijvoorbeeld DISPLAY=:0).</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY is not set</source>
+        <translation>WAYLAND_DISPLAY is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY=%1 cannot be found because XDG_RUNTIME_DIR is not set</source>
+        <translation>WAYLAND_DISPLAY=%1 is niet te vinden omdat XDG_RUNTIME_DIR niet is ingesteld</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 needs %2</source>
+        <translation>de Wayland-compositor op %1 heeft %2 nodig</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1, and %2.</source>
+        <translation>kan geen venster openen: %1, en %2.</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not a scale factor windows can be drawn at (above 0, at most 16); ignored.</source>
+        <translation>%1=%2 is geen schaalfactor waarop vensters getekend kunnen worden (boven 0, hoogstens 16); genegeerd.</translation>
+    </message>
+    <message>
+        <source>the session bus at %1 does not answer; starting without the accessibility bridge.</source>
+        <translation>de sessiebus op %1 antwoordt niet; start zonder de toegankelijkheidsbrug.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin &quot;%1&quot; is not installed.</source>
+        <translation>De platform-plug-in ‘%1’ van Qt is niet geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin &quot;%1&quot; is not installed; the Debian package %2 installs it.</source>
+        <translation>De platform-plug-in ‘%1’ van Qt is niet geïnstalleerd; het Debian-pakket %2 installeert hem.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin could not be started.</source>
+        <translation>De platform-plug-in van Qt kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>cannot open a window on the platform: %1</source>
+        <translation>kan geen venster openen op het platform: %1</translation>
+    </message>
+    <message>
+        <source>cannot draw on the X display %1: Qt cannot paint in its %2-bit colours; use a display with 16 or 24 bits per pixel.</source>
+        <translation>kan niet tekenen op het X-scherm %1: Qt kan niet schilderen in zijn kleuren van %2 bit; gebruik een scherm met 16 of 24 bits per pixel.</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>standard output</source>

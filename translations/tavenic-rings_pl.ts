@@ -319,6 +319,85 @@ naciśniesz przycisk „Rozwiąż”.
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Qt&apos;s Wayland plugin, which the Debian package qt6-wayland installs</source>
+        <translation>wtyczka Wayland biblioteki Qt, którą instaluje pakiet Debiana qt6-wayland</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>zmienna DISPLAY nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>no X server answers at %1</source>
+        <translation>pod %1 nie odpowiada żaden serwer X</translation>
+    </message>
+    <message>
+        <source>cannot open a window on the platform %1: %2</source>
+        <translation>nie można otworzyć okna na platformie %1: %2</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, where the Wayland compositor&apos;s socket would be</source>
+        <translation>zmienna XDG_RUNTIME_DIR nie jest ustawiona, a tam byłoby gniazdo kompozytora Wayland</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>pod %1 nie odpowiada żaden kompozytor Wayland</translation>
+    </message>
+    <message>
+        <source>it needs %1</source>
+        <translation>potrzebna jest %1</translation>
+    </message>
+    <message>
+        <source>no graphical display found; run it on a desktop, or set DISPLAY to an X server (for example DISPLAY=:0).</source>
+        <translation>nie znaleziono ekranu graficznego; uruchom program na pulpicie albo ustaw DISPLAY na serwer X (na przykład DISPLAY=:0).</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY is not set</source>
+        <translation>zmienna WAYLAND_DISPLAY nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY=%1 cannot be found because XDG_RUNTIME_DIR is not set</source>
+        <translation>nie można znaleźć WAYLAND_DISPLAY=%1, bo zmienna XDG_RUNTIME_DIR nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 needs %2</source>
+        <translation>kompozytor Wayland pod %1 potrzebuje: %2</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1, and %2.</source>
+        <translation>nie można otworzyć okna: %1, a %2.</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not a scale factor windows can be drawn at (above 0, at most 16); ignored.</source>
+        <translation>%1=%2 nie jest współczynnikiem skali, w którym da się rysować okna (powyżej 0, najwyżej 16); pominięto.</translation>
+    </message>
+    <message>
+        <source>the session bus at %1 does not answer; starting without the accessibility bridge.</source>
+        <translation>magistrala sesji pod %1 nie odpowiada; start bez mostka dostępności.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin &quot;%1&quot; is not installed.</source>
+        <translation>Wtyczka platformy „%1” biblioteki Qt nie jest zainstalowana.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin &quot;%1&quot; is not installed; the Debian package %2 installs it.</source>
+        <translation>Wtyczka platformy „%1” biblioteki Qt nie jest zainstalowana; instaluje ją pakiet Debiana %2.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin could not be started.</source>
+        <translation>Nie można uruchomić wtyczki platformy biblioteki Qt.</translation>
+    </message>
+    <message>
+        <source>cannot open a window on the platform: %1</source>
+        <translation>nie można otworzyć okna na platformie: %1</translation>
+    </message>
+    <message>
+        <source>cannot draw on the X display %1: Qt cannot paint in its %2-bit colours; use a display with 16 or 24 bits per pixel.</source>
+        <translation>nie można rysować na ekranie X %1: Qt nie umie malować w jego %2-bitowych kolorach; użyj ekranu z 16 lub 24 bitami na piksel.</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>standard output</source>

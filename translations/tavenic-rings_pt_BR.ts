@@ -319,6 +319,85 @@ botão “Resolver”.
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Qt&apos;s Wayland plugin, which the Debian package qt6-wayland installs</source>
+        <translation>o plugin Wayland do Qt, que o pacote Debian qt6-wayland instala</translation>
+    </message>
+    <message>
+        <source>DISPLAY is not set</source>
+        <translation>DISPLAY não está definida</translation>
+    </message>
+    <message>
+        <source>no X server answers at %1</source>
+        <translation>nenhum servidor X responde em %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window on the platform %1: %2</source>
+        <translation>não é possível abrir uma janela na plataforma %1: %2</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set, where the Wayland compositor&apos;s socket would be</source>
+        <translation>XDG_RUNTIME_DIR não está definida, onde estaria o soquete do compositor Wayland</translation>
+    </message>
+    <message>
+        <source>no Wayland compositor answers at %1</source>
+        <translation>nenhum compositor Wayland responde em %1</translation>
+    </message>
+    <message>
+        <source>it needs %1</source>
+        <translation>é preciso %1</translation>
+    </message>
+    <message>
+        <source>no graphical display found; run it on a desktop, or set DISPLAY to an X server (for example DISPLAY=:0).</source>
+        <translation>nenhuma tela gráfica encontrada; execute-o em um ambiente de trabalho, ou aponte DISPLAY para um servidor X (por exemplo DISPLAY=:0).</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY is not set</source>
+        <translation>WAYLAND_DISPLAY não está definida</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY=%1 cannot be found because XDG_RUNTIME_DIR is not set</source>
+        <translation>WAYLAND_DISPLAY=%1 não pode ser encontrado porque XDG_RUNTIME_DIR não está definida</translation>
+    </message>
+    <message>
+        <source>the Wayland compositor at %1 needs %2</source>
+        <translation>o compositor Wayland em %1 precisa de %2</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1, and %2.</source>
+        <translation>não é possível abrir uma janela: %1, e %2.</translation>
+    </message>
+    <message>
+        <source>%1=%2 is not a scale factor windows can be drawn at (above 0, at most 16); ignored.</source>
+        <translation>%1=%2 não é um fator de escala com que as janelas possam ser desenhadas (acima de 0, no máximo 16); ignorado.</translation>
+    </message>
+    <message>
+        <source>the session bus at %1 does not answer; starting without the accessibility bridge.</source>
+        <translation>o barramento de sessão em %1 não responde; iniciando sem a ponte de acessibilidade.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin &quot;%1&quot; is not installed.</source>
+        <translation>O plugin de plataforma “%1” do Qt não está instalado.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin &quot;%1&quot; is not installed; the Debian package %2 installs it.</source>
+        <translation>O plugin de plataforma “%1” do Qt não está instalado; o pacote Debian %2 o instala.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin could not be started.</source>
+        <translation>Não foi possível iniciar o plugin de plataforma do Qt.</translation>
+    </message>
+    <message>
+        <source>cannot open a window on the platform: %1</source>
+        <translation>não é possível abrir uma janela na plataforma: %1</translation>
+    </message>
+    <message>
+        <source>cannot draw on the X display %1: Qt cannot paint in its %2-bit colours; use a display with 16 or 24 bits per pixel.</source>
+        <translation>não é possível desenhar na tela X %1: o Qt não consegue pintar com suas cores de %2 bits; use uma tela com 16 ou 24 bits por pixel.</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>standard output</source>

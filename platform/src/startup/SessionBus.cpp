@@ -1,5 +1,6 @@
 // The desktop's session bus, asked before Qt starts whether it answers.
 #include "SessionBus.h"
+#include "Translation.h"
 
 #include "SocketAnswers.h"
 
@@ -88,6 +89,7 @@ std::string LeaveSilentSessionBus() {
         if (!answers || *answers) return {};
     }
     UseNoSessionBus();
-    return "the session bus at " + addresses +
-           " does not answer; starting without the accessibility bridge.";
+    return Fill(Translate("Startup", "the session bus at %1 does not answer; starting without "
+                                     "the accessibility bridge."),
+                {addresses});
 }
