@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -64,6 +65,7 @@ protected:
         setenv("LANGUAGE", GetParam().languageVariable, 1);
         setenv("LC_ALL", GetParam().locale, 1);
         UseTranslations(kProgramName);
+        InstallToolkitTranslation(); // as the application's start does
         AppFixture::SetUp();
     }
     void TearDown() override {
@@ -71,6 +73,7 @@ protected:
         unsetenv("LANGUAGE");
         unsetenv("LC_ALL");
         UseTranslations(kProgramName);
+        InstallToolkitTranslation();
     }
 
     // The text as it must read in this language, from its English.
@@ -124,6 +127,19 @@ TEST_P(InLanguage, EveryLineOfTheInstructionsIsWholeInTheMemo) {
     // as the English do; only the pseudo-language's longer lines may take a smaller one.
     if (GetParam().solve && QFontDatabase::hasFamily("Liberation Sans"))
         EXPECT_EQ(memo->font().pixelSize(), 13) << "a line too long for the box";
+}
+
+// Qt's own texts, in the instructions' context menu, from the system's Qt translations.
+TEST_P(InLanguage, TheInstructionsMenuSpeaksTheLanguage) {
+    auto* memo = qobject_cast<QPlainTextEdit*>(WidgetOf(*Form1->Memo1));
+    ASSERT_NE(memo, nullptr);
+    const std::unique_ptr<QMenu> menu(memo->createStandardContextMenu());
+    ASSERT_FALSE(menu->actions().isEmpty());
+    const QString undo = menu->actions().front()->text();
+    if (IsEnglish(GetParam()) || !GetParam().solve)
+        EXPECT_TRUE(undo.startsWith("&Undo")) << undo.toStdString();
+    else
+        EXPECT_FALSE(undo.startsWith("&Undo")) << "Qt's texts left in English";
 }
 
 TEST_P(InLanguage, TheCaptionSpreadsTheTitleAndTheNotice) {

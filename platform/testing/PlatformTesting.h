@@ -7,6 +7,7 @@
 #include "../src/startup/DisplayChoice.h"
 #include "../src/utility/LanguageChoice.h"
 #include "../src/utility/PseudoLanguage.h"
+#include "../src/utility/ToolkitTranslation.h"
 #include "Bitmap.h"
 #include "Forms.h"
 #include "SystemMetrics.h"

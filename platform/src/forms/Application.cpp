@@ -5,6 +5,7 @@
 #include "ErrorBox.h"
 #include "QtConvert.h"
 #include "StartOnDisplay.h"
+#include "ToolkitTranslation.h"
 #include "Translation.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     impl_->ownApp =
         Offscreen ? StartOffscreen(argv[0], Title) : StartOnDisplay(argc, argv, ProgramName, Title);
     if (!DesktopFileName.empty()) QGuiApplication::setDesktopFileName(ToQString(DesktopFileName));
+    InstallToolkitTranslation();
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form) {

@@ -4,8 +4,11 @@
 #include "LanguageChoice.h"
 #include "PseudoLanguage.h"
 #include "QtString.h"
+#include "ToolkitTranslation.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdlib>
 #include <memory>
@@ -17,6 +20,7 @@ constexpr const char* kPseudoLanguage = "qps";
 struct Chosen {
     std::string language = "en";
     std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<QTranslator> toolkit; // Qt's own texts, once installed
 };
 
 Chosen& TheChosen() {
@@ -48,6 +52,18 @@ void UseTranslations(const std::string& name) {
 }
 
 std::string TranslationLanguage() { return TheChosen().language; }
+
+void InstallToolkitTranslation() {
+    Chosen& chosen = TheChosen();
+    if (chosen.toolkit) QCoreApplication::removeTranslator(chosen.toolkit.get());
+    chosen.toolkit.reset();
+    if (!chosen.translator) return;
+    auto toolkit = std::make_unique<QTranslator>();
+    if (toolkit->load(ToQString("qtbase_" + chosen.language),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(toolkit.get()))
+        chosen.toolkit = std::move(toolkit);
+}
 
 std::string Translate(const char* context, const char* source) {
     const Chosen& chosen = TheChosen();
