@@ -10,6 +10,7 @@
 #include "Layout.h"
 #include "PageText.h"
 #include "PaperTexts.h"
+#include "Translation.h"
 
 #include <stdexcept>
 #include <string>
@@ -75,7 +76,8 @@ void AddAnswerKey(TPdfFile& file) {
     const double figureWidth = figure.width * kKey.figureScale;
     const double left = (page.Width() - (2 * figureWidth + kKey.columnGap)) / 2;
 
-    WriteOnPage(page, left, kKey.headingTop, kKey.headingHeight, fsBold, kKeyHeading);
+    WriteOnPage(page, left, kKey.headingTop, kKey.headingHeight, fsBold,
+                Translate("AnswerKey", kKeyHeading));
     WriteOnPage(page, left, kKey.subtitleTop, kKey.subtitleHeight, 0,
                 std::string(kKeySubtitle) + kProgramTitle + kKeySubtitleEnd);
 
@@ -85,8 +87,9 @@ void AddAnswerKey(TPdfFile& file) {
         const double y = kKey.firstRowTop + double(k / 2) * kKey.rowPitch;
         const std::string number = std::to_string(k + 1) + ".";
         WriteOnPage(page, x, y, kKey.captionHeight, fsBold, number);
-        WriteOnPage(page, x + page.TextWidth(number) + 8, y, kKey.captionHeight, 0,
-                    kKeySum + std::to_string(SharedRingSum(solutions[k])));
+        WriteOnPage(
+            page, x + page.TextWidth(number) + 8, y, kKey.captionHeight, 0,
+            Fill(Translate("AnswerKey", kKeySum), {std::to_string(SharedRingSum(solutions[k]))}));
 
         TCanvas& area =
             file.PageArea(x, y + kKey.captionGap, figure.width, figure.height, kKey.figureScale);

@@ -1,6 +1,8 @@
 // Builds the figure's and the solution's spoken descriptions from the region labels.
 #include "FigureDescription.h"
 
+#include "Translation.h"
+
 std::string FigureDescription(const Labels& labels) {
     std::string text;
     for (int k = 0; k < kRegionCount; ++k) {
@@ -20,6 +22,6 @@ std::string SolutionDescription(int number, const Labels& digits) {
     const Ring& ring = kRings.front();
     int sum = 0;
     for (int k = ring.firstRegion; k <= ring.lastRegion; ++k) sum += digits[k] - '0';
-    return "Solution " + std::to_string(number) + ": " + FigureDescription(digits) +
-           ". Every ring sums to " + std::to_string(sum) + ".";
+    return Fill(Translate("Speech", "Solution %1: %2. Every ring sums to %3."),
+                {std::to_string(number), FigureDescription(digits), std::to_string(sum)});
 }

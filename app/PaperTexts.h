@@ -2,6 +2,8 @@
 // about the system's paper: in one place, so that they are translated together.
 #pragma once
 
+#include "Translation.h"
+
 // The handout. The rule keeps the window's first two sentences word for word; its last one
 // is worded for paper.
 inline constexpr const char* kHandoutName = "Name:";
@@ -15,10 +17,10 @@ inline constexpr const char* kHandoutSum = "Every ring adds up to:";
 inline constexpr const char* kHandoutFirstTry = "First try";
 
 // The answer key; its subtitle ends with the program's title and kKeySubtitleEnd.
-inline constexpr const char* kKeyHeading = "Answer key";
+inline constexpr const char* kKeyHeading = Translatable("AnswerKey", "Answer key");
 inline constexpr const char* kKeySubtitle = "The solutions of the ";
 inline constexpr const char* kKeySubtitleEnd = " puzzle";
-inline constexpr const char* kKeySum = "every ring adds up to ";
+inline constexpr const char* kKeySum = Translatable("AnswerKey", "every ring adds up to %1");
 
 // Said on standard error, after the program's name, when the system's paper is neither A4 nor
 // Letter: %s is the paper's name as the system gives it.

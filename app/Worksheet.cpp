@@ -6,6 +6,7 @@
 #include "NameApplication.h"
 #include "PaperTexts.h"
 #include "PdfFile.h"
+#include "Translation.h"
 #include "U_TavenicRings.h"
 
 #include <cstdio>
@@ -65,9 +66,12 @@ int WriteWorksheet(const WorksheetOrder& order, int argc, char** argv) {
     try {
         WritePages(order, *form);
     } catch (const std::exception& error) {
-        const std::string file = order.file == "-" ? "standard output" : order.file;
-        std::fprintf(stderr, "%s: cannot write the worksheet to %s: %s\n", kProgramName,
-                     file.c_str(), error.what());
+        const std::string file =
+            order.file == "-" ? Translate("Worksheet", "standard output") : order.file;
+        const std::string line =
+            Fill(Translate("Worksheet", "%1: cannot write the worksheet to %2: %3"),
+                 {kProgramName, file, error.what()});
+        std::fprintf(stderr, "%s\n", line.c_str());
         status = 1;
     }
     Application->DestroyForms();

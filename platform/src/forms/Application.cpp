@@ -6,6 +6,8 @@
 #include "PrintFailure.h"
 #include "QtConvert.h"
 #include "StartOnDisplay.h"
+#include "ToolkitTranslation.h"
+#include "Translation.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,6 +37,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     impl_->ownApp =
         Offscreen ? StartOffscreen(argv[0], Title) : StartOnDisplay(argc, argv, ProgramName, Title);
     if (!DesktopFileName.empty()) QGuiApplication::setDesktopFileName(ToQString(DesktopFileName));
+    InstallToolkitTranslation();
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
@@ -69,7 +72,7 @@ void TApplication::Invoke(const TNotifyEvent& handler) {
     } catch (const std::exception& e) {
         ShowException(e.what());
     } catch (...) {
-        ShowException("An unexpected error occurred.");
+        ShowException(Translate("Dialogs", "An unexpected error occurred."));
     }
 }
 

@@ -5,7 +5,7 @@
 
 // The job's state and whether the server still waits for its document.
 struct JobFate {
-    int state = 0; // 0: unknown
+    int state = 0;         // 0: unknown
     bool incoming = false; // still waiting for its document, or holding none
 };
 

@@ -2,6 +2,7 @@
 #include "WholeFile.h"
 
 #include "Exception.h"
+#include "Translation.h"
 
 #include <atomic>
 #include <cerrno>
@@ -236,8 +237,9 @@ void Replace(const std::string& path, const struct stat* old, std::string_view b
         const int error = errno;
         // The file itself could have been written in place (the caller has seen to that).
         if (old && (error == EACCES || error == EPERM))
-            throw Exception(std::string(std::strerror(error)) + ": the folder " + folder +
-                            " must be writable, for the file is replaced only by a whole one");
+            throw Exception(Fill(Translate("Files", "%1: the folder %2 must be writable, for the "
+                                                    "file is replaced only by a whole one"),
+                                 {std::strerror(error), folder}));
         FailWith(error);
     }
     const int fd = temporary.Descriptor();
