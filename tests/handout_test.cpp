@@ -270,9 +270,12 @@ TEST(Handout, TheLayoutNamesTheFirstPageAndTheKeyIsTheSameAfterEither) {
     ASSERT_EQ(RunProgram({"--worksheet", plain, "--answers"}).status, 0);
     ASSERT_EQ(RunProgram({"--worksheet", handout, "--answers", "--layout", "Handout"}).status, 0);
     ASSERT_EQ(RunProgram({"--worksheet=" + window, "--answers", "--layout=window"}).status, 0);
+    // The words and their boxes, without the head: its creation time differs between runs
+    // that straddle a second.
     const auto listing = [](const QString& pdf, int page) {
         const QString n = QString::number(page);
-        return PopplerOutput("pdftotext", {"-bbox", "-f", n, "-l", n, pdf, "-"});
+        const QString all = PopplerOutput("pdftotext", {"-bbox", "-f", n, "-l", n, pdf, "-"});
+        return all.mid(all.indexOf("<doc>"));
     };
     EXPECT_EQ(listing(handout, 1), listing(plain, 1));
     EXPECT_TRUE(listing(plain, 1).contains(">Name:<"));
