@@ -79,7 +79,7 @@ void AddAnswerKey(TPdfFile& file) {
     WriteOnPage(page, left, kKey.headingTop, kKey.headingHeight, fsBold,
                 Translate("AnswerKey", kKeyHeading));
     WriteOnPage(page, left, kKey.subtitleTop, kKey.subtitleHeight, 0,
-                std::string(kKeySubtitle) + kProgramTitle + kKeySubtitleEnd);
+                Fill(Translate("AnswerKey", kKeySubtitle), {kProgramTitle}));
 
     for (size_t k = 0; k < solutions.size(); ++k) {
         // In reading order: 1 and 2 in the first row, 3 and 4 in the next.

@@ -124,7 +124,9 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE*
                 worksheet.file = value;
             } else if (name == "--layout") {
                 if (Lower(value) != "handout" && Lower(value) != "window")
-                    return Refuse(err, "unknown layout '" + value + "' (handout or window)");
+                    return Refuse(err, Fill(Translate("CommandLine",
+                                                      "unknown layout '%1' (handout or window)"),
+                                            {value}));
                 worksheet.layout =
                     Lower(value) == "window" ? WorksheetLayout::Window : WorksheetLayout::Handout;
             } else if (Lower(value) == "a4" || Lower(value) == "letter") {

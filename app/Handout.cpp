@@ -8,10 +8,12 @@
 #include "Layout.h"
 #include "PageText.h"
 #include "PaperTexts.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -44,18 +46,54 @@ const double kInkRight = 5 * kFigure.width / 6 + kRadius + kBand;
 const double kInkTop = kFigure.height / 3 - kRadius - kBand;
 const double kInkBottom = 2 * kFigure.height / 3 + kRadius + kBand;
 
-// The words of text in lines no wider than width, in the page's current font.
+// Where the UTF-8 character after the one at text[at] starts.
+std::size_t NextCharacter(std::string_view text, std::size_t at) {
+    do ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+    return at;
+}
+
+// Whether the character at text[at] is a mark that Japanese never begins a line with.
+bool StaysWithCharacterBefore(std::string_view text, std::size_t at) {
+    static constexpr std::string_view kMarks[] = {"、", "。", "，", "．", "」", "』", "）",
+                                                  "：", "！", "？", "ー", "っ", "ゃ", "ゅ",
+                                                  "ょ", "ッ", "ャ", "ュ", "ョ"};
+    for (const std::string_view mark : kMarks)
+        if (text.substr(at).starts_with(mark)) return true;
+    return false;
+}
+
+// The words of text in lines no wider than width, in the page's current font. A word wider
+// than a line, as a language written without spaces has them, breaks between characters.
 std::vector<std::string> Wrapped(TCanvas& page, const std::string& text, double width) {
     std::vector<std::string> lines;
     std::istringstream words(text);
     std::string word, line;
     while (words >> word) {
         const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && page.TextWidth(longer) > width) {
+        if (page.TextWidth(longer) <= width) {
+            line = longer;
+            continue;
+        }
+        if (page.TextWidth(word) <= width) {
             lines.push_back(line);
             line = word;
-        } else {
-            line = longer;
+            continue;
+        }
+        // Too wide for any line: it goes on after the line's words, a character at a time.
+        std::string space = line.empty() ? "" : " ";
+        for (std::size_t at = 0; at < word.size();) {
+            std::size_t end = NextCharacter(word, at);
+            while (end < word.size() && StaysWithCharacterBefore(word, end))
+                end = NextCharacter(word, end);
+            const std::string piece = word.substr(at, end - at);
+            if (!line.empty() && page.TextWidth(line + space + piece) > width) {
+                lines.push_back(line);
+                line.clear();
+            }
+            line += (line.empty() ? "" : space) + piece;
+            space.clear();
+            at = end;
         }
     }
     if (!line.empty()) lines.push_back(line);
@@ -102,13 +140,13 @@ void AddHandout(TPdfFile& file) {
 
     // The name takes the larger part of the line, the date the rest.
     const double dateAt = left + column * 0.65;
-    LabelledLine(page, left, dateAt - 24, y, kHandoutName);
-    LabelledLine(page, dateAt, right, y, kHandoutDate);
+    LabelledLine(page, left, dateAt - 24, y, Translate("Handout", kHandoutName));
+    LabelledLine(page, dateAt, right, y, Translate("Handout", kHandoutDate));
     y += text * 1.2 + kHandout.gap;
 
     page.Font.Height = kHandout.textHeight;
     page.Font.Style = 0;
-    for (const std::string& line : Wrapped(page, kHandoutRule, column)) {
+    for (const std::string& line : Wrapped(page, Translate("Handout", kHandoutRule), column)) {
         WriteOnPage(page, left, y, kHandout.textHeight, 0, line);
         y += text * kHandout.lineSpacing;
     }
@@ -117,12 +155,12 @@ void AddHandout(TPdfFile& file) {
     y = EmptyFigure(file, page, y, kHandout.figureWidth) + kHandout.gap;
     page.Font.Height = kHandout.textHeight;
     page.Font.Style = 0;
-    const double sumRight =
-        left + page.TextWidth(kHandoutSum) + 6 + kHandout.writingLine * kPixelsPerMm;
-    LabelledLine(page, left, sumRight, y, kHandoutSum);
+    const std::string sum = Translate("Handout", kHandoutSum);
+    const double sumRight = left + page.TextWidth(sum) + 6 + kHandout.writingLine * kPixelsPerMm;
+    LabelledLine(page, left, sumRight, y, sum);
     y += text * 1.2 + 2 * kHandout.gap;
 
-    WriteOnPage(page, left, y, kHandout.textHeight, fsBold, kHandoutFirstTry);
+    WriteOnPage(page, left, y, kHandout.textHeight, fsBold, Translate("Handout", kHandoutFirstTry));
     y += text * 1.2 + kHandout.gap / 2;
     // A longer rule, as in another language, takes from the first try's figure, not the margin.
     const double room = page.Height() - kHandout.bottom * kPixelsPerMm - y;

@@ -29,9 +29,7 @@ TPaper PaperOf(const WorksheetOrder& order, std::string& notice) {
     const std::string name = SystemPaperName();
     if (name == "a4") return TPaper::A4;
     if (name == "letter") return TPaper::Letter;
-    notice = kPaperNotSupported;
-    if (const std::size_t at = notice.find("%s"); at != notice.npos)
-        notice = notice.substr(0, at) + name + notice.substr(at + 2);
+    notice = Fill(Translate("Worksheet", kPaperNotSupported), {name});
     return TPaper::A4;
 }
 

@@ -8,53 +8,16 @@
         <translation>Lösungsblatt</translation>
     </message>
     <message>
-        <source>The solutions of the %1 puzzle, in the order Solve finds them</source>
-        <translation>Die Lösungen des Rätsels %1, in der Reihenfolge, in der „Lösen“ sie findet</translation>
-    </message>
-    <message>
         <source>every ring adds up to %1</source>
         <translation>jeder Ring ergibt %1</translation>
+    </message>
+    <message>
+        <source>The solutions of the %1 puzzle</source>
+        <translation>Die Lösungen des Rätsels %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: %1 [QT-OPTION]...
-   or: %1 --worksheet FILE [--answers] [--paper a4|letter]
-   or: %1 --help | --version
-%2: put the digits 1 to 9 into five interlaced rings so that every ring has the
-same sum. Solve shows the solutions; Print prints a worksheet on the default printer.
-
-      --worksheet FILE  write the worksheet, as Print prints it, to the PDF file
-                        FILE (- for standard output) instead of opening the window;
-                        needs no display and no printer
-      --answers         add the answer key after the worksheet
-      --paper PAPER     the worksheet&apos;s paper, a4 (the default) or letter
-  -h, --help            show this help and exit
-      --version         show the version and exit
-
-Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
-The manual page %1(6) tells more.
-</source>
-        <translation>Aufruf: %1 [QT-OPTION]...
-  oder: %1 --worksheet DATEI [--answers] [--paper a4|letter]
-  oder: %1 --help | --version
-%2: Setzen Sie die Ziffern 1 bis 9 so in fünf verschlungene Ringe, dass jeder Ring
-dieselbe Summe hat. „Lösen“ zeigt die Lösungen; „Drucken“ druckt ein Arbeitsblatt
-auf dem Standarddrucker.
-
-      --worksheet DATEI das Arbeitsblatt, wie „Drucken“ es druckt, in die PDF-Datei
-                        DATEI schreiben (- für die Standardausgabe), statt das
-                        Fenster zu öffnen; braucht weder Bildschirm noch Drucker
-      --answers         das Lösungsblatt hinter dem Arbeitsblatt anfügen
-      --paper PAPIER    das Papier des Arbeitsblatts, a4 (Vorgabe) oder letter
-  -h, --help            diese Hilfe zeigen und beenden
-      --version         die Version zeigen und beenden
-
-Die Standardoptionen von Qt (-display, -platform, -style, ...) gelten ebenfalls.
-Die Handbuchseite %1(6) sagt mehr.
-</translation>
-    </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Mit „%1 --help“ erhalten Sie weitere Informationen.</translation>
@@ -99,6 +62,53 @@ Die Handbuchseite %1(6) sagt mehr.
         <source>%1: cannot write to standard output: %2</source>
         <translation>%1: kann nicht auf die Standardausgabe schreiben: %2</translation>
     </message>
+    <message>
+        <source>Usage: %1 [QT-OPTION]...
+   or: %1 --worksheet FILE [--answers] [--paper a4|letter] [--layout handout|window]
+   or: %1 --help | --version
+%2: put the digits 1 to 9 into five interlaced rings so that every ring has the
+same sum. Solve shows the solutions; Print prints a worksheet on the default printer.
+
+      --worksheet FILE  write the worksheet to the PDF file FILE (- for standard
+                        output) instead of opening the window; needs no display
+                        and no printer
+      --answers         add the answer key after the worksheet
+      --paper PAPER     the worksheet&apos;s paper, a4 or letter; the system&apos;s paper
+                        (PAPERSIZE, /etc/papersize) by default
+      --layout LAYOUT   handout (the default), a page for pupils to write on, or
+                        window, the page Print prints
+  -h, --help            show this help and exit
+      --version         show the version and exit
+
+Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
+The manual page %1(6) tells more.
+</source>
+        <translation>Aufruf: %1 [QT-OPTION]...
+  oder: %1 --worksheet DATEI [--answers] [--paper a4|letter] [--layout handout|window]
+  oder: %1 --help | --version
+%2: Setzen Sie die Ziffern 1 bis 9 so in fünf verschlungene Ringe, dass jeder Ring
+dieselbe Summe hat. „Lösen“ zeigt die Lösungen; „Drucken“ druckt ein Arbeitsblatt
+auf dem Standarddrucker.
+
+      --worksheet DATEI das Arbeitsblatt in die PDF-Datei DATEI schreiben (- für die
+                        Standardausgabe), statt das Fenster zu öffnen; braucht
+                        weder Bildschirm noch Drucker
+      --answers         das Lösungsblatt hinter dem Arbeitsblatt anfügen
+      --paper PAPIER    das Papier des Arbeitsblatts, a4 oder letter; als Vorgabe
+                        das Papier des Systems (PAPERSIZE, /etc/papersize)
+      --layout LAYOUT   handout (Vorgabe), ein Blatt, das Schüler ausfüllen, oder
+                        window, die Seite, die „Drucken“ druckt
+  -h, --help            diese Hilfe zeigen und beenden
+      --version         die Version zeigen und beenden
+
+Die Standardoptionen von Qt (-display, -platform, -style, ...) gelten ebenfalls.
+Die Handbuchseite %1(6) sagt mehr.
+</translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos; (handout or window)</source>
+        <translation>unbekanntes Layout „%1“ (handout oder window)</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -136,6 +146,33 @@ Die Handbuchseite %1(6) sagt mehr.
     <message>
         <source>%1: the folder %2 must be writable, for the file is replaced only by a whole one</source>
         <translation>%1: Der Ordner %2 muss beschreibbar sein, denn die Datei wird nur durch eine vollständige ersetzt</translation>
+    </message>
+    <message>
+        <source>%1: the symbolic link %2 belongs to another user, in a folder everyone may write</source>
+        <translation>%1: Die symbolische Verknüpfung %2 gehört einem anderen Benutzer, in einem Ordner, in den jeder schreiben darf</translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>The five Tavenic rings overlap to create 9 separate areas. Assign one of the digits 1 through 9 to each of the areas so that the numbers in each ring sum to the same value. There are several unique solutions. Find one on your own: try out your ideas in the small figure, then write your answer in the large one.</source>
+        <translation>Die fünf Tavenic-Ringe überlappen sich zu 9 getrennten Feldern. Setzen Sie in jedes Feld eine der Ziffern 1 bis 9, so dass die Zahlen jedes Rings dieselbe Summe haben. Es gibt mehrere verschiedene Lösungen. Finden Sie selbst eine: Probieren Sie Ihre Ideen in der kleinen Figur aus und schreiben Sie dann Ihre Lösung in die große.</translation>
+    </message>
+    <message>
+        <source>Every ring adds up to:</source>
+        <translation>Jeder Ring ergibt:</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Erster Versuch</translation>
     </message>
 </context>
 <context>
@@ -299,6 +336,26 @@ finden, bevor Sie auf „Lösen“ klicken.
         <source>%1 names the printer &quot;%2&quot;, which the print server does not have.</source>
         <translation>%1 nennt den Drucker „%2“, den der Druckserver nicht hat.</translation>
     </message>
+    <message>
+        <source>The page did not reach the print server whole, so it will not print.</source>
+        <translation>Die Seite hat den Druckserver nicht vollständig erreicht und wird daher nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>Whether the page prints could not be found out, and the print server could not be reached to cancel it.</source>
+        <translation>Ob die Seite gedruckt wird, ließ sich nicht feststellen, und der Druckserver war nicht erreichbar, um sie abzubrechen.</translation>
+    </message>
+    <message>
+        <source>The page has printed after all.</source>
+        <translation>Die Seite wurde doch gedruckt.</translation>
+    </message>
+    <message>
+        <source>The page will not print.</source>
+        <translation>Die Seite wird nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The print failed.</source>
+        <translation>Der Druck ist fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>SolutionDialog</name>
@@ -396,6 +453,10 @@ finden, bevor Sie auf „Lösen“ klicken.
         <source>cannot draw on the X display %1: Qt cannot paint in its %2-bit colours; use a display with 16 or 24 bits per pixel.</source>
         <translation>kann nicht auf dem X-Bildschirm %1 zeichnen: Qt kann nicht in seinen %2-Bit-Farben malen; verwenden Sie einen Bildschirm mit 16 oder 24 Bit pro Pixel.</translation>
     </message>
+    <message>
+        <source>cannot open a window: the X server at %1 stopped answering.</source>
+        <translation>kann kein Fenster öffnen: Der X-Server unter %1 antwortet nicht mehr.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -406,6 +467,10 @@ finden, bevor Sie auf „Lösen“ klicken.
     <message>
         <source>%1: cannot write the worksheet to %2: %3</source>
         <translation>%1: kann das Arbeitsblatt nicht nach %2 schreiben: %3</translation>
+    </message>
+    <message>
+        <source>the system&apos;s paper &apos;%1&apos; is neither A4 nor Letter; the worksheet is on A4</source>
+        <translation>das Papier des Systems „%1“ ist weder A4 noch Letter; das Arbeitsblatt wird auf A4 gesetzt</translation>
     </message>
 </context>
 </TS>

@@ -8,53 +8,16 @@
         <translation>Solucionario</translation>
     </message>
     <message>
-        <source>The solutions of the %1 puzzle, in the order Solve finds them</source>
-        <translation>Las soluciones del rompecabezas %1, en el orden en que «Resolver» las encuentra</translation>
-    </message>
-    <message>
         <source>every ring adds up to %1</source>
         <translation>cada anillo suma %1</translation>
+    </message>
+    <message>
+        <source>The solutions of the %1 puzzle</source>
+        <translation>Las soluciones del rompecabezas %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: %1 [QT-OPTION]...
-   or: %1 --worksheet FILE [--answers] [--paper a4|letter]
-   or: %1 --help | --version
-%2: put the digits 1 to 9 into five interlaced rings so that every ring has the
-same sum. Solve shows the solutions; Print prints a worksheet on the default printer.
-
-      --worksheet FILE  write the worksheet, as Print prints it, to the PDF file
-                        FILE (- for standard output) instead of opening the window;
-                        needs no display and no printer
-      --answers         add the answer key after the worksheet
-      --paper PAPER     the worksheet&apos;s paper, a4 (the default) or letter
-  -h, --help            show this help and exit
-      --version         show the version and exit
-
-Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
-The manual page %1(6) tells more.
-</source>
-        <translation>Uso: %1 [OPCIÓN-DE-QT]...
-  o: %1 --worksheet ARCHIVO [--answers] [--paper a4|letter]
-  o: %1 --help | --version
-%2: coloque las cifras del 1 al 9 en cinco anillos entrelazados de modo que todos
-los anillos sumen lo mismo. «Resolver» muestra las soluciones; «Imprimir» imprime
-una hoja de ejercicios en la impresora predeterminada.
-
-      --worksheet ARCHIVO  escribir la hoja, tal como la imprime «Imprimir», en el
-                           archivo PDF ARCHIVO (- para la salida estándar) en vez
-                           de abrir la ventana; no necesita pantalla ni impresora
-      --answers            añadir el solucionario tras la hoja
-      --paper PAPEL        el papel de la hoja, a4 (predeterminado) o letter
-  -h, --help               mostrar esta ayuda y salir
-      --version            mostrar la versión y salir
-
-También se aceptan las opciones estándar de Qt (-display, -platform, -style, ...).
-La página de manual %1(6) explica más.
-</translation>
-    </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Pruebe «%1 --help» para más información.</translation>
@@ -99,6 +62,53 @@ La página de manual %1(6) explica más.
         <source>%1: cannot write to standard output: %2</source>
         <translation>%1: no se puede escribir en la salida estándar: %2</translation>
     </message>
+    <message>
+        <source>Usage: %1 [QT-OPTION]...
+   or: %1 --worksheet FILE [--answers] [--paper a4|letter] [--layout handout|window]
+   or: %1 --help | --version
+%2: put the digits 1 to 9 into five interlaced rings so that every ring has the
+same sum. Solve shows the solutions; Print prints a worksheet on the default printer.
+
+      --worksheet FILE  write the worksheet to the PDF file FILE (- for standard
+                        output) instead of opening the window; needs no display
+                        and no printer
+      --answers         add the answer key after the worksheet
+      --paper PAPER     the worksheet&apos;s paper, a4 or letter; the system&apos;s paper
+                        (PAPERSIZE, /etc/papersize) by default
+      --layout LAYOUT   handout (the default), a page for pupils to write on, or
+                        window, the page Print prints
+  -h, --help            show this help and exit
+      --version         show the version and exit
+
+Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
+The manual page %1(6) tells more.
+</source>
+        <translation>Uso: %1 [OPCIÓN-DE-QT]...
+  o: %1 --worksheet ARCHIVO [--answers] [--paper a4|letter] [--layout handout|window]
+  o: %1 --help | --version
+%2: coloque las cifras del 1 al 9 en cinco anillos entrelazados de modo que todos
+los anillos sumen lo mismo. «Resolver» muestra las soluciones; «Imprimir» imprime
+una hoja de ejercicios en la impresora predeterminada.
+
+      --worksheet ARCHIVO  escribir la hoja en el archivo PDF ARCHIVO (- para la
+                           salida estándar) en vez de abrir la ventana; no necesita
+                           pantalla ni impresora
+      --answers            añadir el solucionario tras la hoja
+      --paper PAPEL        el papel de la hoja, a4 o letter; por defecto, el del
+                           sistema (PAPERSIZE, /etc/papersize)
+      --layout DISEÑO      handout (predeterminado), una hoja en la que escriben los
+                           alumnos, o window, la página que imprime «Imprimir»
+  -h, --help               mostrar esta ayuda y salir
+      --version            mostrar la versión y salir
+
+También se aceptan las opciones estándar de Qt (-display, -platform, -style, ...).
+La página de manual %1(6) explica más.
+</translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos; (handout or window)</source>
+        <translation>diseño desconocido «%1» (handout o window)</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -136,6 +146,33 @@ La página de manual %1(6) explica más.
     <message>
         <source>%1: the folder %2 must be writable, for the file is replaced only by a whole one</source>
         <translation>%1: la carpeta %2 debe admitir escritura, porque el archivo solo se sustituye por otro completo</translation>
+    </message>
+    <message>
+        <source>%1: the symbolic link %2 belongs to another user, in a folder everyone may write</source>
+        <translation>%1: el enlace simbólico %2 pertenece a otro usuario, en una carpeta en la que todos pueden escribir</translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>The five Tavenic rings overlap to create 9 separate areas. Assign one of the digits 1 through 9 to each of the areas so that the numbers in each ring sum to the same value. There are several unique solutions. Find one on your own: try out your ideas in the small figure, then write your answer in the large one.</source>
+        <translation>Los cinco anillos de Tavenic se superponen y forman 9 zonas separadas. Coloque una de las cifras del 1 al 9 en cada zona de modo que los números de cada anillo sumen igual. Hay varias soluciones distintas. Encuentre una por su cuenta: pruebe sus ideas en la figura pequeña y después escriba su respuesta en la grande.</translation>
+    </message>
+    <message>
+        <source>Every ring adds up to:</source>
+        <translation>Cada anillo suma:</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Primer intento</translation>
     </message>
 </context>
 <context>
@@ -299,6 +336,26 @@ de pulsar el botón «Resolver».
         <source>%1 names the printer &quot;%2&quot;, which the print server does not have.</source>
         <translation>%1 indica la impresora «%2», que el servidor de impresión no tiene.</translation>
     </message>
+    <message>
+        <source>The page did not reach the print server whole, so it will not print.</source>
+        <translation>La página no llegó completa al servidor de impresión, así que no se imprimirá.</translation>
+    </message>
+    <message>
+        <source>Whether the page prints could not be found out, and the print server could not be reached to cancel it.</source>
+        <translation>No se pudo saber si la página se imprime, ni contactar con el servidor de impresión para cancelarla.</translation>
+    </message>
+    <message>
+        <source>The page has printed after all.</source>
+        <translation>Al final, la página se ha impreso.</translation>
+    </message>
+    <message>
+        <source>The page will not print.</source>
+        <translation>La página no se imprimirá.</translation>
+    </message>
+    <message>
+        <source>The print failed.</source>
+        <translation>La impresión ha fallado.</translation>
+    </message>
 </context>
 <context>
     <name>SolutionDialog</name>
@@ -396,6 +453,10 @@ de pulsar el botón «Resolver».
         <source>cannot draw on the X display %1: Qt cannot paint in its %2-bit colours; use a display with 16 or 24 bits per pixel.</source>
         <translation>no se puede dibujar en la pantalla X %1: Qt no puede pintar con sus colores de %2 bits; use una pantalla de 16 o 24 bits por píxel.</translation>
     </message>
+    <message>
+        <source>cannot open a window: the X server at %1 stopped answering.</source>
+        <translation>no se puede abrir una ventana: el servidor X en %1 ha dejado de responder.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -406,6 +467,10 @@ de pulsar el botón «Resolver».
     <message>
         <source>%1: cannot write the worksheet to %2: %3</source>
         <translation>%1: no se puede escribir la hoja en %2: %3</translation>
+    </message>
+    <message>
+        <source>the system&apos;s paper &apos;%1&apos; is neither A4 nor Letter; the worksheet is on A4</source>
+        <translation>el papel del sistema «%1» no es A4 ni Letter; la hoja se hace en A4</translation>
     </message>
 </context>
 </TS>

@@ -8,53 +8,16 @@
         <translation>Corrigé</translation>
     </message>
     <message>
-        <source>The solutions of the %1 puzzle, in the order Solve finds them</source>
-        <translation>Les solutions du puzzle %1, dans l’ordre où « Résoudre » les trouve</translation>
-    </message>
-    <message>
         <source>every ring adds up to %1</source>
         <translation>chaque anneau a pour somme %1</translation>
+    </message>
+    <message>
+        <source>The solutions of the %1 puzzle</source>
+        <translation>Les solutions du puzzle %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: %1 [QT-OPTION]...
-   or: %1 --worksheet FILE [--answers] [--paper a4|letter]
-   or: %1 --help | --version
-%2: put the digits 1 to 9 into five interlaced rings so that every ring has the
-same sum. Solve shows the solutions; Print prints a worksheet on the default printer.
-
-      --worksheet FILE  write the worksheet, as Print prints it, to the PDF file
-                        FILE (- for standard output) instead of opening the window;
-                        needs no display and no printer
-      --answers         add the answer key after the worksheet
-      --paper PAPER     the worksheet&apos;s paper, a4 (the default) or letter
-  -h, --help            show this help and exit
-      --version         show the version and exit
-
-Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
-The manual page %1(6) tells more.
-</source>
-        <translation>Utilisation : %1 [OPTION-QT]...
-         ou : %1 --worksheet FICHIER [--answers] [--paper a4|letter]
-         ou : %1 --help | --version
-%2 : placez les chiffres de 1 à 9 dans cinq anneaux entrelacés de sorte que chaque
-anneau ait la même somme. « Résoudre » montre les solutions ; « Imprimer » imprime
-une fiche d’exercice sur l’imprimante par défaut.
-
-      --worksheet FICHIER  écrire la fiche, telle que « Imprimer » l’imprime, dans le
-                           fichier PDF FICHIER (- pour la sortie standard) au lieu
-                           d’ouvrir la fenêtre ; ni écran ni imprimante nécessaires
-      --answers            ajouter le corrigé après la fiche
-      --paper PAPIER       le papier de la fiche, a4 (par défaut) ou letter
-  -h, --help               afficher cette aide et quitter
-      --version            afficher la version et quitter
-
-Les options standard de Qt (-display, -platform, -style, ...) sont aussi acceptées.
-La page de manuel %1(6) en dit plus.
-</translation>
-    </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Essayez « %1 --help » pour plus d’informations.</translation>
@@ -99,6 +62,53 @@ La page de manuel %1(6) en dit plus.
         <source>%1: cannot write to standard output: %2</source>
         <translation>%1 : impossible d’écrire sur la sortie standard : %2</translation>
     </message>
+    <message>
+        <source>Usage: %1 [QT-OPTION]...
+   or: %1 --worksheet FILE [--answers] [--paper a4|letter] [--layout handout|window]
+   or: %1 --help | --version
+%2: put the digits 1 to 9 into five interlaced rings so that every ring has the
+same sum. Solve shows the solutions; Print prints a worksheet on the default printer.
+
+      --worksheet FILE  write the worksheet to the PDF file FILE (- for standard
+                        output) instead of opening the window; needs no display
+                        and no printer
+      --answers         add the answer key after the worksheet
+      --paper PAPER     the worksheet&apos;s paper, a4 or letter; the system&apos;s paper
+                        (PAPERSIZE, /etc/papersize) by default
+      --layout LAYOUT   handout (the default), a page for pupils to write on, or
+                        window, the page Print prints
+  -h, --help            show this help and exit
+      --version         show the version and exit
+
+Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
+The manual page %1(6) tells more.
+</source>
+        <translation>Utilisation : %1 [OPTION-QT]...
+         ou : %1 --worksheet FICHIER [--answers] [--paper a4|letter] [--layout handout|window]
+         ou : %1 --help | --version
+%2 : placez les chiffres de 1 à 9 dans cinq anneaux entrelacés de sorte que chaque
+anneau ait la même somme. « Résoudre » montre les solutions ; « Imprimer » imprime
+une fiche d’exercice sur l’imprimante par défaut.
+
+      --worksheet FICHIER  écrire la fiche dans le fichier PDF FICHIER (- pour la
+                           sortie standard) au lieu d’ouvrir la fenêtre ; ni écran
+                           ni imprimante nécessaires
+      --answers            ajouter le corrigé après la fiche
+      --paper PAPIER       le papier de la fiche, a4 ou letter ; par défaut celui
+                           du système (PAPERSIZE, /etc/papersize)
+      --layout MODÈLE      handout (par défaut), une feuille que les élèves
+                           remplissent, ou window, la page qu’imprime « Imprimer »
+  -h, --help               afficher cette aide et quitter
+      --version            afficher la version et quitter
+
+Les options standard de Qt (-display, -platform, -style, ...) sont aussi acceptées.
+La page de manuel %1(6) en dit plus.
+</translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos; (handout or window)</source>
+        <translation>mise en page inconnue « %1 » (handout ou window)</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -136,6 +146,33 @@ La page de manuel %1(6) en dit plus.
     <message>
         <source>%1: the folder %2 must be writable, for the file is replaced only by a whole one</source>
         <translation>%1 : le dossier %2 doit être accessible en écriture, car le fichier n’est remplacé que par un fichier complet</translation>
+    </message>
+    <message>
+        <source>%1: the symbolic link %2 belongs to another user, in a folder everyone may write</source>
+        <translation>%1 : le lien symbolique %2 appartient à un autre utilisateur, dans un dossier où tout le monde peut écrire</translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>The five Tavenic rings overlap to create 9 separate areas. Assign one of the digits 1 through 9 to each of the areas so that the numbers in each ring sum to the same value. There are several unique solutions. Find one on your own: try out your ideas in the small figure, then write your answer in the large one.</source>
+        <translation>Les cinq anneaux de Tavenic se chevauchent et forment 9 zones. Placez un des chiffres de 1 à 9 dans chaque zone, de sorte que chaque anneau ait la même somme. Il existe plusieurs solutions. Trouvez-en une par vous-même : essayez vos idées dans la petite figure, puis écrivez votre réponse dans la grande.</translation>
+    </message>
+    <message>
+        <source>Every ring adds up to:</source>
+        <translation>Chaque anneau a pour somme :</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Premier essai</translation>
     </message>
 </context>
 <context>
@@ -299,6 +336,26 @@ d’appuyer sur le bouton « Résoudre ».
         <source>%1 names the printer &quot;%2&quot;, which the print server does not have.</source>
         <translation>%1 désigne l’imprimante « %2 », que le serveur d’impression n’a pas.</translation>
     </message>
+    <message>
+        <source>The page did not reach the print server whole, so it will not print.</source>
+        <translation>La page n’est pas parvenue entière au serveur d’impression ; elle ne sera donc pas imprimée.</translation>
+    </message>
+    <message>
+        <source>Whether the page prints could not be found out, and the print server could not be reached to cancel it.</source>
+        <translation>Impossible de savoir si la page sera imprimée, et le serveur d’impression n’a pas pu être joint pour l’annuler.</translation>
+    </message>
+    <message>
+        <source>The page has printed after all.</source>
+        <translation>La page a finalement été imprimée.</translation>
+    </message>
+    <message>
+        <source>The page will not print.</source>
+        <translation>La page ne sera pas imprimée.</translation>
+    </message>
+    <message>
+        <source>The print failed.</source>
+        <translation>L’impression a échoué.</translation>
+    </message>
 </context>
 <context>
     <name>SolutionDialog</name>
@@ -396,6 +453,10 @@ d’appuyer sur le bouton « Résoudre ».
         <source>cannot draw on the X display %1: Qt cannot paint in its %2-bit colours; use a display with 16 or 24 bits per pixel.</source>
         <translation>impossible de dessiner sur l’affichage X %1 : Qt ne sait pas peindre en %2 bits de couleur ; utilisez un affichage à 16 ou 24 bits par pixel.</translation>
     </message>
+    <message>
+        <source>cannot open a window: the X server at %1 stopped answering.</source>
+        <translation>impossible d’ouvrir une fenêtre : le serveur X à %1 ne répond plus.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -406,6 +467,10 @@ d’appuyer sur le bouton « Résoudre ».
     <message>
         <source>%1: cannot write the worksheet to %2: %3</source>
         <translation>%1 : impossible d’écrire la fiche dans %2 : %3</translation>
+    </message>
+    <message>
+        <source>the system&apos;s paper &apos;%1&apos; is neither A4 nor Letter; the worksheet is on A4</source>
+        <translation>le papier du système « %1 » n’est ni A4 ni Letter ; la fiche est au format A4</translation>
     </message>
 </context>
 </TS>

@@ -8,53 +8,16 @@
         <translation>Soluzioni</translation>
     </message>
     <message>
-        <source>The solutions of the %1 puzzle, in the order Solve finds them</source>
-        <translation>Le soluzioni del rompicapo %1, nell’ordine in cui «Risolvi» le trova</translation>
-    </message>
-    <message>
         <source>every ring adds up to %1</source>
         <translation>ogni anello ha somma %1</translation>
+    </message>
+    <message>
+        <source>The solutions of the %1 puzzle</source>
+        <translation>Le soluzioni del rompicapo %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: %1 [QT-OPTION]...
-   or: %1 --worksheet FILE [--answers] [--paper a4|letter]
-   or: %1 --help | --version
-%2: put the digits 1 to 9 into five interlaced rings so that every ring has the
-same sum. Solve shows the solutions; Print prints a worksheet on the default printer.
-
-      --worksheet FILE  write the worksheet, as Print prints it, to the PDF file
-                        FILE (- for standard output) instead of opening the window;
-                        needs no display and no printer
-      --answers         add the answer key after the worksheet
-      --paper PAPER     the worksheet&apos;s paper, a4 (the default) or letter
-  -h, --help            show this help and exit
-      --version         show the version and exit
-
-Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
-The manual page %1(6) tells more.
-</source>
-        <translation>Uso: %1 [OPZIONE-QT]...
-  o: %1 --worksheet FILE [--answers] [--paper a4|letter]
-  o: %1 --help | --version
-%2: inserire le cifre da 1 a 9 in cinque anelli intrecciati in modo che ogni anello
-abbia la stessa somma. «Risolvi» mostra le soluzioni; «Stampa» stampa una scheda
-sulla stampante predefinita.
-
-      --worksheet FILE  scrivere la scheda, come la stampa «Stampa», nel file PDF
-                        FILE (- per lo standard output) invece di aprire la
-                        finestra; non servono né schermo né stampante
-      --answers         aggiungere le soluzioni dopo la scheda
-      --paper CARTA     la carta della scheda, a4 (predefinita) o letter
-  -h, --help            mostrare questo aiuto e uscire
-      --version         mostrare la versione e uscire
-
-Sono accettate anche le opzioni standard di Qt (-display, -platform, -style, ...).
-La pagina di manuale %1(6) dice di più.
-</translation>
-    </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Provare «%1 --help» per maggiori informazioni.</translation>
@@ -99,6 +62,53 @@ La pagina di manuale %1(6) dice di più.
         <source>%1: cannot write to standard output: %2</source>
         <translation>%1: impossibile scrivere sullo standard output: %2</translation>
     </message>
+    <message>
+        <source>Usage: %1 [QT-OPTION]...
+   or: %1 --worksheet FILE [--answers] [--paper a4|letter] [--layout handout|window]
+   or: %1 --help | --version
+%2: put the digits 1 to 9 into five interlaced rings so that every ring has the
+same sum. Solve shows the solutions; Print prints a worksheet on the default printer.
+
+      --worksheet FILE  write the worksheet to the PDF file FILE (- for standard
+                        output) instead of opening the window; needs no display
+                        and no printer
+      --answers         add the answer key after the worksheet
+      --paper PAPER     the worksheet&apos;s paper, a4 or letter; the system&apos;s paper
+                        (PAPERSIZE, /etc/papersize) by default
+      --layout LAYOUT   handout (the default), a page for pupils to write on, or
+                        window, the page Print prints
+  -h, --help            show this help and exit
+      --version         show the version and exit
+
+Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
+The manual page %1(6) tells more.
+</source>
+        <translation>Uso: %1 [OPZIONE-QT]...
+  o: %1 --worksheet FILE [--answers] [--paper a4|letter] [--layout handout|window]
+  o: %1 --help | --version
+%2: inserire le cifre da 1 a 9 in cinque anelli intrecciati in modo che ogni anello
+abbia la stessa somma. «Risolvi» mostra le soluzioni; «Stampa» stampa una scheda
+sulla stampante predefinita.
+
+      --worksheet FILE  scrivere la scheda nel file PDF FILE (- per lo standard
+                        output) invece di aprire la finestra; non servono né
+                        schermo né stampante
+      --answers         aggiungere le soluzioni dopo la scheda
+      --paper CARTA     la carta della scheda, a4 o letter; se non indicata,
+                        quella del sistema (PAPERSIZE, /etc/papersize)
+      --layout LAYOUT   handout (predefinito), un foglio su cui scrivono gli
+                        alunni, o window, la pagina che stampa «Stampa»
+  -h, --help            mostrare questo aiuto e uscire
+      --version         mostrare la versione e uscire
+
+Sono accettate anche le opzioni standard di Qt (-display, -platform, -style, ...).
+La pagina di manuale %1(6) dice di più.
+</translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos; (handout or window)</source>
+        <translation>impaginazione sconosciuta «%1» (handout o window)</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -136,6 +146,33 @@ La pagina di manuale %1(6) dice di più.
     <message>
         <source>%1: the folder %2 must be writable, for the file is replaced only by a whole one</source>
         <translation>%1: la cartella %2 deve essere scrivibile, perché il file viene sostituito solo da uno completo</translation>
+    </message>
+    <message>
+        <source>%1: the symbolic link %2 belongs to another user, in a folder everyone may write</source>
+        <translation>%1: il collegamento simbolico %2 appartiene a un altro utente, in una cartella in cui tutti possono scrivere</translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>The five Tavenic rings overlap to create 9 separate areas. Assign one of the digits 1 through 9 to each of the areas so that the numbers in each ring sum to the same value. There are several unique solutions. Find one on your own: try out your ideas in the small figure, then write your answer in the large one.</source>
+        <translation>I cinque anelli di Tavenic si sovrappongono e formano 9 zone. Inserisci una delle cifre da 1 a 9 in ogni zona, in modo che i numeri di ogni anello diano tutti la stessa somma. Ci sono diverse soluzioni. Trovane una da solo: prova le tue idee nella figura piccola, poi scrivi la tua risposta in quella grande.</translation>
+    </message>
+    <message>
+        <source>Every ring adds up to:</source>
+        <translation>Ogni anello ha somma:</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Primo tentativo</translation>
     </message>
 </context>
 <context>
@@ -299,6 +336,26 @@ pulsante «Risolvi».
         <source>%1 names the printer &quot;%2&quot;, which the print server does not have.</source>
         <translation>%1 indica la stampante «%2», che il server di stampa non ha.</translation>
     </message>
+    <message>
+        <source>The page did not reach the print server whole, so it will not print.</source>
+        <translation>La pagina non è arrivata intera al server di stampa, quindi non verrà stampata.</translation>
+    </message>
+    <message>
+        <source>Whether the page prints could not be found out, and the print server could not be reached to cancel it.</source>
+        <translation>Non è stato possibile sapere se la pagina viene stampata, né raggiungere il server di stampa per annullarla.</translation>
+    </message>
+    <message>
+        <source>The page has printed after all.</source>
+        <translation>Alla fine la pagina è stata stampata.</translation>
+    </message>
+    <message>
+        <source>The page will not print.</source>
+        <translation>La pagina non verrà stampata.</translation>
+    </message>
+    <message>
+        <source>The print failed.</source>
+        <translation>La stampa non è riuscita.</translation>
+    </message>
 </context>
 <context>
     <name>SolutionDialog</name>
@@ -396,6 +453,10 @@ pulsante «Risolvi».
         <source>cannot draw on the X display %1: Qt cannot paint in its %2-bit colours; use a display with 16 or 24 bits per pixel.</source>
         <translation>impossibile disegnare sullo schermo X %1: Qt non sa dipingere con i suoi colori a %2 bit; usare uno schermo a 16 o 24 bit per pixel.</translation>
     </message>
+    <message>
+        <source>cannot open a window: the X server at %1 stopped answering.</source>
+        <translation>impossibile aprire una finestra: il server X su %1 ha smesso di rispondere.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -406,6 +467,10 @@ pulsante «Risolvi».
     <message>
         <source>%1: cannot write the worksheet to %2: %3</source>
         <translation>%1: impossibile scrivere la scheda in %2: %3</translation>
+    </message>
+    <message>
+        <source>the system&apos;s paper &apos;%1&apos; is neither A4 nor Letter; the worksheet is on A4</source>
+        <translation>la carta del sistema «%1» non è né A4 né Letter; la scheda è in formato A4</translation>
     </message>
 </context>
 </TS>

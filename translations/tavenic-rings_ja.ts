@@ -8,52 +8,16 @@
         <translation>解答</translation>
     </message>
     <message>
-        <source>The solutions of the %1 puzzle, in the order Solve finds them</source>
-        <translation>%1 パズルの解（「解く」が見つける順）</translation>
-    </message>
-    <message>
         <source>every ring adds up to %1</source>
         <translation>どの輪も和は %1</translation>
+    </message>
+    <message>
+        <source>The solutions of the %1 puzzle</source>
+        <translation>%1 パズルの解</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: %1 [QT-OPTION]...
-   or: %1 --worksheet FILE [--answers] [--paper a4|letter]
-   or: %1 --help | --version
-%2: put the digits 1 to 9 into five interlaced rings so that every ring has the
-same sum. Solve shows the solutions; Print prints a worksheet on the default printer.
-
-      --worksheet FILE  write the worksheet, as Print prints it, to the PDF file
-                        FILE (- for standard output) instead of opening the window;
-                        needs no display and no printer
-      --answers         add the answer key after the worksheet
-      --paper PAPER     the worksheet&apos;s paper, a4 (the default) or letter
-  -h, --help            show this help and exit
-      --version         show the version and exit
-
-Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
-The manual page %1(6) tells more.
-</source>
-        <translation>使い方: %1 [Qt のオプション]...
-    または: %1 --worksheet ファイル [--answers] [--paper a4|letter]
-    または: %1 --help | --version
-%2: 1 から 9 までの数字を、絡み合った五つの輪に、どの輪の和も等しくなるように
-入れます。「解く」は解を表示し、「印刷」は問題用紙を既定のプリンターで印刷します。
-
-      --worksheet ファイル  ウィンドウを開かずに、「印刷」で印刷されるとおりの問題
-                            用紙を PDF ファイル ファイル に書き出す（- は標準出力）。
-                            ディスプレイもプリンターも不要
-      --answers             問題用紙の後に解答を付ける
-      --paper 用紙          問題用紙の用紙。a4（既定）または letter
-  -h, --help                このヘルプを表示して終了する
-      --version             バージョンを表示して終了する
-
-Qt の標準オプション（-display、-platform、-style など）も使えます。
-詳しくはマニュアルページ %1(6) をご覧ください。
-</translation>
-    </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>詳しくは「%1 --help」を実行してください。</translation>
@@ -98,6 +62,52 @@ Qt の標準オプション（-display、-platform、-style など）も使え�
         <source>%1: cannot write to standard output: %2</source>
         <translation>%1: 標準出力に書き込めません: %2</translation>
     </message>
+    <message>
+        <source>Usage: %1 [QT-OPTION]...
+   or: %1 --worksheet FILE [--answers] [--paper a4|letter] [--layout handout|window]
+   or: %1 --help | --version
+%2: put the digits 1 to 9 into five interlaced rings so that every ring has the
+same sum. Solve shows the solutions; Print prints a worksheet on the default printer.
+
+      --worksheet FILE  write the worksheet to the PDF file FILE (- for standard
+                        output) instead of opening the window; needs no display
+                        and no printer
+      --answers         add the answer key after the worksheet
+      --paper PAPER     the worksheet&apos;s paper, a4 or letter; the system&apos;s paper
+                        (PAPERSIZE, /etc/papersize) by default
+      --layout LAYOUT   handout (the default), a page for pupils to write on, or
+                        window, the page Print prints
+  -h, --help            show this help and exit
+      --version         show the version and exit
+
+Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
+The manual page %1(6) tells more.
+</source>
+        <translation>使い方: %1 [Qt のオプション]...
+    または: %1 --worksheet ファイル [--answers] [--paper a4|letter] [--layout handout|window]
+    または: %1 --help | --version
+%2: 1 から 9 までの数字を、絡み合った五つの輪に、どの輪の和も等しくなるように
+入れます。「解く」は解を表示し、「印刷」は問題用紙を既定のプリンターで印刷します。
+
+      --worksheet ファイル  ウィンドウを開かずに、問題用紙を PDF ファイル ファイル
+                            に書き出す（- は標準出力）。ディスプレイもプリンター
+                            も不要
+      --answers             問題用紙の後に解答を付ける
+      --paper 用紙          問題用紙の用紙。a4 または letter。既定はシステムの
+                            用紙（PAPERSIZE、/etc/papersize）
+      --layout 配置         handout（既定）は児童・生徒が書き込むための用紙、
+                            window は「印刷」で印刷されるページ
+  -h, --help                このヘルプを表示して終了する
+      --version             バージョンを表示して終了する
+
+Qt の標準オプション（-display、-platform、-style など）も使えます。
+詳しくはマニュアルページ %1(6) をご覧ください。
+</translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos; (handout or window)</source>
+        <translation>不明なレイアウト「%1」（handout または window）</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -135,6 +145,33 @@ Qt の標準オプション（-display、-platform、-style など）も使え�
     <message>
         <source>%1: the folder %2 must be writable, for the file is replaced only by a whole one</source>
         <translation>%1: フォルダー %2 は書き込み可能でなければなりません。ファイルは完全な新しいファイルでのみ置き換えられます</translation>
+    </message>
+    <message>
+        <source>%1: the symbolic link %2 belongs to another user, in a folder everyone may write</source>
+        <translation>%1: シンボリックリンク %2 は、誰でも書き込めるフォルダーにある別のユーザーのものです</translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>Name:</source>
+        <translation>名前：</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日付：</translation>
+    </message>
+    <message>
+        <source>The five Tavenic rings overlap to create 9 separate areas. Assign one of the digits 1 through 9 to each of the areas so that the numbers in each ring sum to the same value. There are several unique solutions. Find one on your own: try out your ideas in the small figure, then write your answer in the large one.</source>
+        <translation>五つのタベニックの輪が重なり合って、9 つの区画ができています。1 から 9 までの数字を一つずつ区画に入れて、どの輪の数の和も等しくなるようにしてください。解はいくつかあります。自分で一つ見つけましょう。小さい図で考えを試してから、大きい図に答えを書いてください。</translation>
+    </message>
+    <message>
+        <source>Every ring adds up to:</source>
+        <translation>どの輪も和は：</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>下書き</translation>
     </message>
 </context>
 <context>
@@ -296,6 +333,26 @@ the &quot;Solve&quot; button.
         <source>%1 names the printer &quot;%2&quot;, which the print server does not have.</source>
         <translation>%1 が指定するプリンター「%2」は印刷サーバーにありません。</translation>
     </message>
+    <message>
+        <source>The page did not reach the print server whole, so it will not print.</source>
+        <translation>ページが印刷サーバーに完全には届かなかったため、印刷されません。</translation>
+    </message>
+    <message>
+        <source>Whether the page prints could not be found out, and the print server could not be reached to cancel it.</source>
+        <translation>ページが印刷されるかどうか確認できませんでした。また、取り消しを依頼するための印刷サーバーにも接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The page has printed after all.</source>
+        <translation>結局、ページは印刷されました。</translation>
+    </message>
+    <message>
+        <source>The page will not print.</source>
+        <translation>ページは印刷されません。</translation>
+    </message>
+    <message>
+        <source>The print failed.</source>
+        <translation>印刷に失敗しました。</translation>
+    </message>
 </context>
 <context>
     <name>SolutionDialog</name>
@@ -393,6 +450,10 @@ the &quot;Solve&quot; button.
         <source>cannot draw on the X display %1: Qt cannot paint in its %2-bit colours; use a display with 16 or 24 bits per pixel.</source>
         <translation>X ディスプレイ %1 に描画できません: Qt は %2 ビットカラーでは描画できません。1 ピクセル 16 ビットまたは 24 ビットのディスプレイを使ってください。</translation>
     </message>
+    <message>
+        <source>cannot open a window: the X server at %1 stopped answering.</source>
+        <translation>ウィンドウを開けません: %1 の X サーバーが応答しなくなりました。</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -403,6 +464,10 @@ the &quot;Solve&quot; button.
     <message>
         <source>%1: cannot write the worksheet to %2: %3</source>
         <translation>%1: 問題用紙を %2 に書き出せません: %3</translation>
+    </message>
+    <message>
+        <source>the system&apos;s paper &apos;%1&apos; is neither A4 nor Letter; the worksheet is on A4</source>
+        <translation>システムの用紙「%1」は A4 でも Letter でもないため、問題用紙は A4 で作成します</translation>
     </message>
 </context>
 </TS>

@@ -8,54 +8,16 @@
         <translation>Antwoordblad</translation>
     </message>
     <message>
-        <source>The solutions of the %1 puzzle, in the order Solve finds them</source>
-        <translation>De oplossingen van de %1-puzzel, in de volgorde waarin ‘Oplossen’ ze vindt</translation>
-    </message>
-    <message>
         <source>every ring adds up to %1</source>
         <translation>elke ring telt op tot %1</translation>
+    </message>
+    <message>
+        <source>The solutions of the %1 puzzle</source>
+        <translation>De oplossingen van de %1-puzzel</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: %1 [QT-OPTION]...
-   or: %1 --worksheet FILE [--answers] [--paper a4|letter]
-   or: %1 --help | --version
-%2: put the digits 1 to 9 into five interlaced rings so that every ring has the
-same sum. Solve shows the solutions; Print prints a worksheet on the default printer.
-
-      --worksheet FILE  write the worksheet, as Print prints it, to the PDF file
-                        FILE (- for standard output) instead of opening the window;
-                        needs no display and no printer
-      --answers         add the answer key after the worksheet
-      --paper PAPER     the worksheet&apos;s paper, a4 (the default) or letter
-  -h, --help            show this help and exit
-      --version         show the version and exit
-
-Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
-The manual page %1(6) tells more.
-</source>
-        <translation>Gebruik: %1 [QT-OPTIE]...
-     of: %1 --worksheet BESTAND [--answers] [--paper a4|letter]
-     of: %1 --help | --version
-%2: zet de cijfers 1 tot en met 9 zo in vijf verstrengelde ringen dat elke ring
-dezelfde som heeft. ‘Oplossen’ toont de oplossingen; ‘Afdrukken’ drukt een werkblad
-af op de standaardprinter.
-
-      --worksheet BESTAND  het werkblad, zoals ‘Afdrukken’ het afdrukt, naar het
-                           PDF-bestand BESTAND schrijven (- voor de standaarduitvoer)
-                           in plaats van het venster te openen; er is geen scherm
-                           en geen printer nodig
-      --answers            het antwoordblad na het werkblad toevoegen
-      --paper PAPIER       het papier van het werkblad, a4 (standaard) of letter
-  -h, --help               deze hulp tonen en afsluiten
-      --version            de versie tonen en afsluiten
-
-De standaardopties van Qt (-display, -platform, -style, ...) werken ook.
-De handleidingpagina %1(6) vertelt meer.
-</translation>
-    </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Probeer ‘%1 --help’ voor meer informatie.</translation>
@@ -100,6 +62,53 @@ De handleidingpagina %1(6) vertelt meer.
         <source>%1: cannot write to standard output: %2</source>
         <translation>%1: kan niet naar de standaarduitvoer schrijven: %2</translation>
     </message>
+    <message>
+        <source>Usage: %1 [QT-OPTION]...
+   or: %1 --worksheet FILE [--answers] [--paper a4|letter] [--layout handout|window]
+   or: %1 --help | --version
+%2: put the digits 1 to 9 into five interlaced rings so that every ring has the
+same sum. Solve shows the solutions; Print prints a worksheet on the default printer.
+
+      --worksheet FILE  write the worksheet to the PDF file FILE (- for standard
+                        output) instead of opening the window; needs no display
+                        and no printer
+      --answers         add the answer key after the worksheet
+      --paper PAPER     the worksheet&apos;s paper, a4 or letter; the system&apos;s paper
+                        (PAPERSIZE, /etc/papersize) by default
+      --layout LAYOUT   handout (the default), a page for pupils to write on, or
+                        window, the page Print prints
+  -h, --help            show this help and exit
+      --version         show the version and exit
+
+Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
+The manual page %1(6) tells more.
+</source>
+        <translation>Gebruik: %1 [QT-OPTIE]...
+     of: %1 --worksheet BESTAND [--answers] [--paper a4|letter] [--layout handout|window]
+     of: %1 --help | --version
+%2: zet de cijfers 1 tot en met 9 zo in vijf verstrengelde ringen dat elke ring
+dezelfde som heeft. ‘Oplossen’ toont de oplossingen; ‘Afdrukken’ drukt een werkblad
+af op de standaardprinter.
+
+      --worksheet BESTAND  het werkblad naar het PDF-bestand BESTAND schrijven (- voor
+                           de standaarduitvoer) in plaats van het venster te openen;
+                           er is geen scherm en geen printer nodig
+      --answers            het antwoordblad na het werkblad toevoegen
+      --paper PAPIER       het papier van het werkblad, a4 of letter; standaard het
+                           papier van het systeem (PAPERSIZE, /etc/papersize)
+      --layout OPMAAK      handout (standaard), een blad waarop leerlingen schrijven,
+                           of window, de pagina die ‘Afdrukken’ afdrukt
+  -h, --help               deze hulp tonen en afsluiten
+      --version            de versie tonen en afsluiten
+
+De standaardopties van Qt (-display, -platform, -style, ...) werken ook.
+De handleidingpagina %1(6) vertelt meer.
+</translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos; (handout or window)</source>
+        <translation>onbekende opmaak ‘%1’ (handout of window)</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -137,6 +146,33 @@ De handleidingpagina %1(6) vertelt meer.
     <message>
         <source>%1: the folder %2 must be writable, for the file is replaced only by a whole one</source>
         <translation>%1: de map %2 moet beschrijfbaar zijn, want het bestand wordt alleen door een volledig nieuw bestand vervangen</translation>
+    </message>
+    <message>
+        <source>%1: the symbolic link %2 belongs to another user, in a folder everyone may write</source>
+        <translation>%1: de symbolische koppeling %2 is van een andere gebruiker, in een map waarin iedereen mag schrijven</translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>The five Tavenic rings overlap to create 9 separate areas. Assign one of the digits 1 through 9 to each of the areas so that the numbers in each ring sum to the same value. There are several unique solutions. Find one on your own: try out your ideas in the small figure, then write your answer in the large one.</source>
+        <translation>De vijf Tavenic-ringen overlappen elkaar en vormen 9 afzonderlijke vakken. Zet in elk vak een van de cijfers 1 tot en met 9, zodat de getallen in elke ring dezelfde som hebben. Er zijn meerdere verschillende oplossingen. Vind er zelf een: probeer je ideeën uit in de kleine figuur en schrijf daarna je antwoord in de grote.</translation>
+    </message>
+    <message>
+        <source>Every ring adds up to:</source>
+        <translation>Elke ring telt op tot:</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Eerste poging</translation>
     </message>
 </context>
 <context>
@@ -300,6 +336,26 @@ voordat je op de knop ‘Oplossen’ drukt.
         <source>%1 names the printer &quot;%2&quot;, which the print server does not have.</source>
         <translation>%1 noemt de printer ‘%2’, die de afdrukserver niet heeft.</translation>
     </message>
+    <message>
+        <source>The page did not reach the print server whole, so it will not print.</source>
+        <translation>De pagina is niet volledig bij de afdrukserver aangekomen en wordt dus niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Whether the page prints could not be found out, and the print server could not be reached to cancel it.</source>
+        <translation>Of de pagina wordt afgedrukt, kon niet worden vastgesteld, en de afdrukserver was niet bereikbaar om haar te annuleren.</translation>
+    </message>
+    <message>
+        <source>The page has printed after all.</source>
+        <translation>De pagina is toch afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The page will not print.</source>
+        <translation>De pagina wordt niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The print failed.</source>
+        <translation>Het afdrukken is mislukt.</translation>
+    </message>
 </context>
 <context>
     <name>SolutionDialog</name>
@@ -397,6 +453,10 @@ voordat je op de knop ‘Oplossen’ drukt.
         <source>cannot draw on the X display %1: Qt cannot paint in its %2-bit colours; use a display with 16 or 24 bits per pixel.</source>
         <translation>kan niet tekenen op het X-scherm %1: Qt kan niet schilderen in zijn kleuren van %2 bit; gebruik een scherm met 16 of 24 bits per pixel.</translation>
     </message>
+    <message>
+        <source>cannot open a window: the X server at %1 stopped answering.</source>
+        <translation>kan geen venster openen: de X-server op %1 antwoordt niet meer.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -407,6 +467,10 @@ voordat je op de knop ‘Oplossen’ drukt.
     <message>
         <source>%1: cannot write the worksheet to %2: %3</source>
         <translation>%1: kan het werkblad niet naar %2 schrijven: %3</translation>
+    </message>
+    <message>
+        <source>the system&apos;s paper &apos;%1&apos; is neither A4 nor Letter; the worksheet is on A4</source>
+        <translation>het papier van het systeem ‘%1’ is geen A4 of Letter; het werkblad wordt op A4 gezet</translation>
     </message>
 </context>
 </TS>

@@ -8,53 +8,16 @@
         <translation>Klucz odpowiedzi</translation>
     </message>
     <message>
-        <source>The solutions of the %1 puzzle, in the order Solve finds them</source>
-        <translation>Rozwiązania łamigłówki %1 w kolejności, w jakiej znajduje je „Rozwiąż”</translation>
-    </message>
-    <message>
         <source>every ring adds up to %1</source>
         <translation>suma w każdym pierścieniu: %1</translation>
+    </message>
+    <message>
+        <source>The solutions of the %1 puzzle</source>
+        <translation>Rozwiązania łamigłówki %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: %1 [QT-OPTION]...
-   or: %1 --worksheet FILE [--answers] [--paper a4|letter]
-   or: %1 --help | --version
-%2: put the digits 1 to 9 into five interlaced rings so that every ring has the
-same sum. Solve shows the solutions; Print prints a worksheet on the default printer.
-
-      --worksheet FILE  write the worksheet, as Print prints it, to the PDF file
-                        FILE (- for standard output) instead of opening the window;
-                        needs no display and no printer
-      --answers         add the answer key after the worksheet
-      --paper PAPER     the worksheet&apos;s paper, a4 (the default) or letter
-  -h, --help            show this help and exit
-      --version         show the version and exit
-
-Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
-The manual page %1(6) tells more.
-</source>
-        <translation>Użycie: %1 [OPCJA-QT]...
-  albo: %1 --worksheet PLIK [--answers] [--paper a4|letter]
-  albo: %1 --help | --version
-%2: wpisz cyfry od 1 do 9 w pięć splecionych pierścieni tak, aby każdy pierścień
-miał tę samą sumę. „Rozwiąż” pokazuje rozwiązania; „Drukuj” drukuje kartę pracy
-na drukarce domyślnej.
-
-      --worksheet PLIK  zapisuje kartę pracy, tak jak drukuje ją „Drukuj”, do pliku
-                        PDF PLIK (- oznacza standardowe wyjście) zamiast otwierać
-                        okno; nie wymaga ekranu ani drukarki
-      --answers         dodaje klucz odpowiedzi po karcie pracy
-      --paper PAPIER    papier karty pracy, a4 (domyślnie) lub letter
-  -h, --help            wyświetla tę pomoc i kończy działanie
-      --version         wyświetla wersję i kończy działanie
-
-Przyjmowane są też standardowe opcje Qt (-display, -platform, -style, ...).
-Więcej mówi strona podręcznika %1(6).
-</translation>
-    </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Więcej informacji: „%1 --help”.</translation>
@@ -99,6 +62,53 @@ Więcej mówi strona podręcznika %1(6).
         <source>%1: cannot write to standard output: %2</source>
         <translation>%1: nie można pisać na standardowe wyjście: %2</translation>
     </message>
+    <message>
+        <source>Usage: %1 [QT-OPTION]...
+   or: %1 --worksheet FILE [--answers] [--paper a4|letter] [--layout handout|window]
+   or: %1 --help | --version
+%2: put the digits 1 to 9 into five interlaced rings so that every ring has the
+same sum. Solve shows the solutions; Print prints a worksheet on the default printer.
+
+      --worksheet FILE  write the worksheet to the PDF file FILE (- for standard
+                        output) instead of opening the window; needs no display
+                        and no printer
+      --answers         add the answer key after the worksheet
+      --paper PAPER     the worksheet&apos;s paper, a4 or letter; the system&apos;s paper
+                        (PAPERSIZE, /etc/papersize) by default
+      --layout LAYOUT   handout (the default), a page for pupils to write on, or
+                        window, the page Print prints
+  -h, --help            show this help and exit
+      --version         show the version and exit
+
+Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
+The manual page %1(6) tells more.
+</source>
+        <translation>Użycie: %1 [OPCJA-QT]...
+  albo: %1 --worksheet PLIK [--answers] [--paper a4|letter] [--layout handout|window]
+  albo: %1 --help | --version
+%2: wpisz cyfry od 1 do 9 w pięć splecionych pierścieni tak, aby każdy pierścień
+miał tę samą sumę. „Rozwiąż” pokazuje rozwiązania; „Drukuj” drukuje kartę pracy
+na drukarce domyślnej.
+
+      --worksheet PLIK  zapisuje kartę pracy do pliku PDF PLIK (- oznacza
+                        standardowe wyjście) zamiast otwierać okno; nie wymaga
+                        ekranu ani drukarki
+      --answers         dodaje klucz odpowiedzi po karcie pracy
+      --paper PAPIER    papier karty pracy, a4 lub letter; domyślnie papier
+                        ustawiony w systemie (PAPERSIZE, /etc/papersize)
+      --layout UKŁAD    handout (domyślnie), kartka, na której piszą uczniowie,
+                        lub window, strona, którą drukuje „Drukuj”
+  -h, --help            wyświetla tę pomoc i kończy działanie
+      --version         wyświetla wersję i kończy działanie
+
+Przyjmowane są też standardowe opcje Qt (-display, -platform, -style, ...).
+Więcej mówi strona podręcznika %1(6).
+</translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos; (handout or window)</source>
+        <translation>nieznany układ „%1” (handout lub window)</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -136,6 +146,33 @@ Więcej mówi strona podręcznika %1(6).
     <message>
         <source>%1: the folder %2 must be writable, for the file is replaced only by a whole one</source>
         <translation>%1: katalog %2 musi być zapisywalny, ponieważ plik jest zastępowany tylko całym nowym plikiem</translation>
+    </message>
+    <message>
+        <source>%1: the symbolic link %2 belongs to another user, in a folder everyone may write</source>
+        <translation>%1: dowiązanie symboliczne %2 należy do innego użytkownika, w katalogu, do którego każdy może zapisywać</translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>Name:</source>
+        <translation>Imię i nazwisko:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>The five Tavenic rings overlap to create 9 separate areas. Assign one of the digits 1 through 9 to each of the areas so that the numbers in each ring sum to the same value. There are several unique solutions. Find one on your own: try out your ideas in the small figure, then write your answer in the large one.</source>
+        <translation>Pięć pierścieni Tavenic nakłada się na siebie i tworzy 9 oddzielnych pól. Wpisz w każde pole jedną z cyfr od 1 do 9 tak, aby liczby w każdym pierścieniu dawały tę samą sumę. Istnieje kilka różnych rozwiązań. Znajdź jedno samodzielnie: wypróbuj swoje pomysły na małym rysunku, a potem wpisz odpowiedź na dużym.</translation>
+    </message>
+    <message>
+        <source>Every ring adds up to:</source>
+        <translation>Suma w każdym pierścieniu:</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Pierwsza próba</translation>
     </message>
 </context>
 <context>
@@ -299,6 +336,26 @@ naciśniesz przycisk „Rozwiąż”.
         <source>%1 names the printer &quot;%2&quot;, which the print server does not have.</source>
         <translation>%1 wskazuje drukarkę „%2”, której serwer wydruku nie ma.</translation>
     </message>
+    <message>
+        <source>The page did not reach the print server whole, so it will not print.</source>
+        <translation>Strona nie dotarła w całości do serwera wydruku, więc nie zostanie wydrukowana.</translation>
+    </message>
+    <message>
+        <source>Whether the page prints could not be found out, and the print server could not be reached to cancel it.</source>
+        <translation>Nie udało się ustalić, czy strona zostanie wydrukowana, ani połączyć się z serwerem wydruku, aby ją anulować.</translation>
+    </message>
+    <message>
+        <source>The page has printed after all.</source>
+        <translation>Strona jednak została wydrukowana.</translation>
+    </message>
+    <message>
+        <source>The page will not print.</source>
+        <translation>Strona nie zostanie wydrukowana.</translation>
+    </message>
+    <message>
+        <source>The print failed.</source>
+        <translation>Drukowanie nie powiodło się.</translation>
+    </message>
 </context>
 <context>
     <name>SolutionDialog</name>
@@ -396,6 +453,10 @@ naciśniesz przycisk „Rozwiąż”.
         <source>cannot draw on the X display %1: Qt cannot paint in its %2-bit colours; use a display with 16 or 24 bits per pixel.</source>
         <translation>nie można rysować na ekranie X %1: Qt nie umie malować w jego %2-bitowych kolorach; użyj ekranu z 16 lub 24 bitami na piksel.</translation>
     </message>
+    <message>
+        <source>cannot open a window: the X server at %1 stopped answering.</source>
+        <translation>nie można otworzyć okna: serwer X pod %1 przestał odpowiadać.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -406,6 +467,10 @@ naciśniesz przycisk „Rozwiąż”.
     <message>
         <source>%1: cannot write the worksheet to %2: %3</source>
         <translation>%1: nie można zapisać karty pracy do %2: %3</translation>
+    </message>
+    <message>
+        <source>the system&apos;s paper &apos;%1&apos; is neither A4 nor Letter; the worksheet is on A4</source>
+        <translation>papier ustawiony w systemie, „%1”, to ani A4, ani Letter; karta pracy będzie w formacie A4</translation>
     </message>
 </context>
 </TS>

@@ -8,53 +8,16 @@
         <translation>Gabarito</translation>
     </message>
     <message>
-        <source>The solutions of the %1 puzzle, in the order Solve finds them</source>
-        <translation>As soluções do quebra-cabeça %1, na ordem em que “Resolver” as encontra</translation>
-    </message>
-    <message>
         <source>every ring adds up to %1</source>
         <translation>cada anel soma %1</translation>
+    </message>
+    <message>
+        <source>The solutions of the %1 puzzle</source>
+        <translation>As soluções do quebra-cabeça %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>Usage: %1 [QT-OPTION]...
-   or: %1 --worksheet FILE [--answers] [--paper a4|letter]
-   or: %1 --help | --version
-%2: put the digits 1 to 9 into five interlaced rings so that every ring has the
-same sum. Solve shows the solutions; Print prints a worksheet on the default printer.
-
-      --worksheet FILE  write the worksheet, as Print prints it, to the PDF file
-                        FILE (- for standard output) instead of opening the window;
-                        needs no display and no printer
-      --answers         add the answer key after the worksheet
-      --paper PAPER     the worksheet&apos;s paper, a4 (the default) or letter
-  -h, --help            show this help and exit
-      --version         show the version and exit
-
-Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
-The manual page %1(6) tells more.
-</source>
-        <translation>Uso: %1 [OPÇÃO-DO-QT]...
- ou: %1 --worksheet ARQUIVO [--answers] [--paper a4|letter]
- ou: %1 --help | --version
-%2: coloque os algarismos de 1 a 9 em cinco anéis entrelaçados de modo que todos
-os anéis tenham a mesma soma. “Resolver” mostra as soluções; “Imprimir” imprime
-uma folha de exercícios na impressora padrão.
-
-      --worksheet ARQUIVO  gravar a folha, como “Imprimir” a imprime, no arquivo
-                           PDF ARQUIVO (- para a saída padrão) em vez de abrir a
-                           janela; não precisa de tela nem de impressora
-      --answers            acrescentar o gabarito depois da folha
-      --paper PAPEL        o papel da folha, a4 (o padrão) ou letter
-  -h, --help               mostrar esta ajuda e sair
-      --version            mostrar a versão e sair
-
-As opções padrão do Qt (-display, -platform, -style, ...) também são aceitas.
-A página de manual %1(6) diz mais.
-</translation>
-    </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Tente “%1 --help” para mais informações.</translation>
@@ -99,6 +62,53 @@ A página de manual %1(6) diz mais.
         <source>%1: cannot write to standard output: %2</source>
         <translation>%1: não é possível gravar na saída padrão: %2</translation>
     </message>
+    <message>
+        <source>Usage: %1 [QT-OPTION]...
+   or: %1 --worksheet FILE [--answers] [--paper a4|letter] [--layout handout|window]
+   or: %1 --help | --version
+%2: put the digits 1 to 9 into five interlaced rings so that every ring has the
+same sum. Solve shows the solutions; Print prints a worksheet on the default printer.
+
+      --worksheet FILE  write the worksheet to the PDF file FILE (- for standard
+                        output) instead of opening the window; needs no display
+                        and no printer
+      --answers         add the answer key after the worksheet
+      --paper PAPER     the worksheet&apos;s paper, a4 or letter; the system&apos;s paper
+                        (PAPERSIZE, /etc/papersize) by default
+      --layout LAYOUT   handout (the default), a page for pupils to write on, or
+                        window, the page Print prints
+  -h, --help            show this help and exit
+      --version         show the version and exit
+
+Qt&apos;s standard options (-display, -platform, -style, ...) are accepted too.
+The manual page %1(6) tells more.
+</source>
+        <translation>Uso: %1 [OPÇÃO-DO-QT]...
+ ou: %1 --worksheet ARQUIVO [--answers] [--paper a4|letter] [--layout handout|window]
+ ou: %1 --help | --version
+%2: coloque os algarismos de 1 a 9 em cinco anéis entrelaçados de modo que todos
+os anéis tenham a mesma soma. “Resolver” mostra as soluções; “Imprimir” imprime
+uma folha de exercícios na impressora padrão.
+
+      --worksheet ARQUIVO  gravar a folha no arquivo PDF ARQUIVO (- para a saída
+                           padrão) em vez de abrir a janela; não precisa de tela
+                           nem de impressora
+      --answers            acrescentar o gabarito depois da folha
+      --paper PAPEL        o papel da folha, a4 ou letter; por padrão, o papel do
+                           sistema (PAPERSIZE, /etc/papersize)
+      --layout LAYOUT      handout (o padrão), uma folha para os alunos
+                           preencherem, ou window, a página que “Imprimir” imprime
+  -h, --help               mostrar esta ajuda e sair
+      --version            mostrar a versão e sair
+
+As opções padrão do Qt (-display, -platform, -style, ...) também são aceitas.
+A página de manual %1(6) diz mais.
+</translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos; (handout or window)</source>
+        <translation>layout desconhecido “%1” (handout ou window)</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -136,6 +146,33 @@ A página de manual %1(6) diz mais.
     <message>
         <source>%1: the folder %2 must be writable, for the file is replaced only by a whole one</source>
         <translation>%1: a pasta %2 precisa permitir gravação, pois o arquivo só é substituído por outro completo</translation>
+    </message>
+    <message>
+        <source>%1: the symbolic link %2 belongs to another user, in a folder everyone may write</source>
+        <translation>%1: o link simbólico %2 pertence a outro usuário, em uma pasta em que todos podem gravar</translation>
+    </message>
+</context>
+<context>
+    <name>Handout</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>The five Tavenic rings overlap to create 9 separate areas. Assign one of the digits 1 through 9 to each of the areas so that the numbers in each ring sum to the same value. There are several unique solutions. Find one on your own: try out your ideas in the small figure, then write your answer in the large one.</source>
+        <translation>Os cinco anéis de Tavenic se sobrepõem e formam 9 regiões separadas. Coloque um dos algarismos de 1 a 9 em cada região, de modo que cada anel tenha a mesma soma. Há várias soluções diferentes. Encontre uma sozinho: teste suas ideias na figura pequena e depois escreva sua resposta na grande.</translation>
+    </message>
+    <message>
+        <source>Every ring adds up to:</source>
+        <translation>Cada anel soma:</translation>
+    </message>
+    <message>
+        <source>First try</source>
+        <translation>Primeira tentativa</translation>
     </message>
 </context>
 <context>
@@ -299,6 +336,26 @@ botão “Resolver”.
         <source>%1 names the printer &quot;%2&quot;, which the print server does not have.</source>
         <translation>%1 indica a impressora “%2”, que o servidor de impressão não tem.</translation>
     </message>
+    <message>
+        <source>The page did not reach the print server whole, so it will not print.</source>
+        <translation>A página não chegou inteira ao servidor de impressão, então não será impressa.</translation>
+    </message>
+    <message>
+        <source>Whether the page prints could not be found out, and the print server could not be reached to cancel it.</source>
+        <translation>Não foi possível saber se a página será impressa, nem contatar o servidor de impressão para cancelá-la.</translation>
+    </message>
+    <message>
+        <source>The page has printed after all.</source>
+        <translation>No fim, a página foi impressa.</translation>
+    </message>
+    <message>
+        <source>The page will not print.</source>
+        <translation>A página não será impressa.</translation>
+    </message>
+    <message>
+        <source>The print failed.</source>
+        <translation>A impressão falhou.</translation>
+    </message>
 </context>
 <context>
     <name>SolutionDialog</name>
@@ -396,6 +453,10 @@ botão “Resolver”.
         <source>cannot draw on the X display %1: Qt cannot paint in its %2-bit colours; use a display with 16 or 24 bits per pixel.</source>
         <translation>não é possível desenhar na tela X %1: o Qt não consegue pintar com suas cores de %2 bits; use uma tela com 16 ou 24 bits por pixel.</translation>
     </message>
+    <message>
+        <source>cannot open a window: the X server at %1 stopped answering.</source>
+        <translation>não é possível abrir uma janela: o servidor X em %1 parou de responder.</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -406,6 +467,10 @@ botão “Resolver”.
     <message>
         <source>%1: cannot write the worksheet to %2: %3</source>
         <translation>%1: não é possível gravar a folha em %2: %3</translation>
+    </message>
+    <message>
+        <source>the system&apos;s paper &apos;%1&apos; is neither A4 nor Letter; the worksheet is on A4</source>
+        <translation>o papel do sistema “%1” não é A4 nem Letter; a folha sai em A4</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The worksheet and its answer key in every language, as a table: the language's texts (its
-# answer key's heading from its .ts file), no English sentence, every line inside the page,
-# and for Japanese a font with its characters embedded; then English under the C locale and
+# The worksheet, in both its layouts, and its answer key in every language, as a table: the
+# language's texts (its answer key's heading from its .ts file), no English sentence, every
+# line inside the page, and for Japanese a font with its characters embedded; then English under the C locale and
 # the English locales, byte for byte the text and pixel for pixel the pages of a run with no
 # locale at all, and the help alike.
 # Usage: worksheet_languages.sh PROGRAM TRANSLATIONS_DIR OUTPUT_DIR
@@ -16,13 +16,17 @@ cd "$dir" || fail "no folder $dir"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES LANG
 
 english_sentences=("The five Tavenic rings" "Assign one of the digits" "There are several unique"
-    "Answer key" "The solutions of the" "every ring adds up to" "Try to")
+    "Answer key" "The solutions of the" "every ring adds up to" "Try to" "Every ring adds up to"
+    "First try" "Find one on your own")
 
-# sheet NAME ENVIRONMENT...: writes NAME.pdf and NAME.txt under the environment given.
+# sheet NAME ENVIRONMENT...: writes NAME.pdf and NAME.txt under the environment given, in the
+# layout named by the variable layout (the default one when it is empty).
+layout=
 sheet() {
     local name=$1
     shift
-    env "$@" "$program" --worksheet "$name.pdf" --answers 2>"$name.err" ||
+    env "$@" "$program" --worksheet "$name.pdf" --answers ${layout:+--layout "$layout"} \
+        2>"$name.err" ||
         fail "$name: the worksheet was not written: $(cat "$name.err")"
     pdftotext -layout "$name.pdf" "$name.txt" || fail "$name: pdftotext cannot read it"
 }
@@ -51,11 +55,14 @@ for line in sys.stdin:
 }
 
 for language in de fr es it nl pt_BR pl ja qps_PLOC; do
+    layout=window sheet "$language-window" LANGUAGE="$language" LANG=C.UTF-8
     sheet "$language" LANGUAGE="$language" LANG=C.UTF-8
-    for sentence in "${english_sentences[@]}"; do
-        ! grep -qF "$sentence" "$language.txt" || fail "$language: \"$sentence\" left in English"
+    for name in "$language" "$language-window"; do
+        for sentence in "${english_sentences[@]}"; do
+            ! grep -qF "$sentence" "$name.txt" || fail "$name: \"$sentence\" left in English"
+        done
+        inside_pages "$name.pdf" || fail "$name: a text does not fit its page"
     done
-    inside_pages "$language.pdf" || fail "$language: a text does not fit its page"
     if [ "$language" = qps_PLOC ]; then
         grep -qF "[Åñšŵéŕ ķéý~~" "$language.txt" || fail "pseudo: no pseudo heading"
         continue
@@ -69,20 +76,28 @@ sys.exit(0 if sys.argv[2] in text else 1)' "$language.txt" "$expected" ||
         fail "$language: the answer key's heading \"$expected\" is not on the page"
 done
 
-# Japanese: drawn in an embedded CJK face, and every character of the instructions there (a
-# character drawn as the missing-glyph box would come back as no character at all).
-pdffonts ja.pdf | awk 'NR > 2 && /CJK/ && $(NF-4) == "yes" { found = 1 } END { exit !found }' ||
-    fail "ja: no embedded font with the Japanese characters: $(pdffonts ja.pdf)"
-python3 - "$translations/tavenic-rings_ja.ts" ja.txt <<'PY' || fail "ja: characters missing on the page"
+# Japanese: drawn in an embedded CJK face, and every character of the rule there, the
+# handout's and the window's instructions on their pages (a character drawn as the
+# missing-glyph box would come back as no character at all).
+for case in ja:Handout ja-window:MainWindow; do
+    name=${case%%:*}
+    pdffonts "$name.pdf" | awk 'NR > 2 && /CJK/ && $(NF-4) == "yes" { found = 1 } END { exit !found }' ||
+        fail "$name: no embedded font with the Japanese characters: $(pdffonts "$name.pdf")"
+    python3 - "$translations/tavenic-rings_ja.ts" "$name.txt" "${case#*:}" <<'PY' ||
 import sys, unicodedata, xml.etree.ElementTree as ET
 page = unicodedata.normalize("NFKC", open(sys.argv[2], encoding="utf-8").read())
-for m in ET.parse(sys.argv[1]).getroot().iter("message"):
-    if m.findtext("source").startswith("The five Tavenic rings"):
-        missing = {c for c in unicodedata.normalize("NFKC", m.findtext("translation"))
-                   if not c.isspace() and c not in page}
-        if missing:
-            sys.exit("not on the page: " + "".join(sorted(missing)))
+for context in ET.parse(sys.argv[1]).getroot().iter("context"):
+    if context.findtext("name") != sys.argv[3]:
+        continue
+    for m in context.iter("message"):
+        if m.findtext("source").startswith("The five Tavenic rings"):
+            missing = {c for c in unicodedata.normalize("NFKC", m.findtext("translation"))
+                       if not c.isspace() and c not in page}
+            if missing:
+                sys.exit("not on the page: " + "".join(sorted(missing)))
 PY
+        fail "$name: characters missing on the page"
+done
 
 # English, whatever English or untranslated locale asks for it.
 sheet none

@@ -28,12 +28,19 @@ const char* const kNoDefault =
 const char* const kFateUnknown =
     Translatable("Printing", "Whether the page prints could not be found out; the program "
                              "has asked the print server to cancel it.");
-const char* const kNeverWhole =
-    "The page did not reach the print server whole, so it will not print.";
-const char* const kCancelNotReached = "Whether the page prints could not be found out, and the "
-                                      "print server could not be reached to cancel it.";
-const char* const kPrintedAfterAll = "The page has printed after all.";
-const char* const kWillNotPrint = "The page will not print.";
+const char* const kNeverWhole = Translatable(
+    "Printing", "The page did not reach the print server whole, so it will not print.");
+const char* const kCancelNotReached =
+    Translatable("Printing", "Whether the page prints could not be found out, and the "
+                             "print server could not be reached to cancel it.");
+const char* const kPrintedAfterAll = Translatable("Printing", "The page has printed after all.");
+const char* const kWillNotPrint = Translatable("Printing", "The page will not print.");
+
+// What a verdict that comes late begins with: the window's timeout once it has given up on
+// the print, else the failure itself.
+std::string CauseSaid(bool abandoned, const std::string& failure) {
+    return abandoned ? Translate("Printing", kPrintTimedOut) : failure;
+}
 
 std::atomic<int> underWay{0};
 
@@ -280,7 +287,7 @@ void PrintConversation::Abandon() {
             doubtSaid_ = pageGoing_;
             const std::string timedOut = Translate("Printing", kPrintTimedOut);
             failure_ = pageGoing_    ? timedOut + " " + Translate("Printing", kFateUnknown)
-                       : mayHoldJob_ ? timedOut + " " + kNeverWhole
+                       : mayHoldJob_ ? timedOut + " " + Translate("Printing", kNeverWhole)
                                      : timedOut;
         }
     }
@@ -329,7 +336,7 @@ void PrintConversation::Run() {
         } catch (const std::exception& error) {
             failure = error.what();
         } catch (...) {
-            failure = "The print failed.";
+            failure = Translate("Printing", "The print failed.");
         }
         // The failed connection closes before the cancel: the server may refuse to cancel a
         // job whose document is still arriving.
@@ -340,8 +347,9 @@ void PrintConversation::Run() {
         // The page never went, so it cannot print; the job, found by its name when its number
         // never came, must not wait for it.
         const Cancel cancel = CancelJob(cups_, job.id, jobName_, job.printerUri, job.resource);
-        Publish(Stage::Failed,
-                cancel == Cancel::NotReached ? failure + " " + kNeverWhole : failure);
+        Publish(Stage::Failed, cancel == Cancel::NotReached
+                                   ? failure + " " + Translate("Printing", kNeverWhole)
+                                   : failure);
     } else if (!failure.empty()) {
         Publish(Stage::Failed, failure);
     }
@@ -390,11 +398,9 @@ void PrintConversation::FindOutWhatBecameOf(const Job& job, const std::string& f
     const std::lock_guard lock(mutex_);
     if (fate.state != 0) {
         // The server said it was still waiting for the page, which goes no more.
-        failure_ =
-            (abandoned_ ? Translate("Printing", kPrintTimedOut) : failure) + " " + kNeverWhole;
+        failure_ = CauseSaid(abandoned_, failure) + " " + Translate("Printing", kNeverWhole);
     } else if (doubtSaid_) {
-        failure_ = (abandoned_ ? Translate("Printing", kPrintTimedOut) : failure) + " " +
-                   kCancelNotReached;
+        failure_ = CauseSaid(abandoned_, failure) + " " + Translate("Printing", kCancelNotReached);
     }
     stage_ = Stage::Failed;
     Wake();
@@ -408,8 +414,8 @@ void PrintConversation::Decide(bool prints, const std::string& failure) {
             if (!prints) failure_ = failure;
         } else if (doubtSaid_) {
             // The box may be up with words of doubt: they give way to the truth.
-            failure_ = (abandoned_ ? Translate("Printing", kPrintTimedOut) : failure) + " " +
-                       (prints ? kPrintedAfterAll : kWillNotPrint);
+            failure_ = CauseSaid(abandoned_, failure) + " " +
+                       Translate("Printing", prints ? kPrintedAfterAll : kWillNotPrint);
         }
     }
     Wake();

@@ -161,8 +161,10 @@ std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv, const std::
         watch.emplace(
             settings.xDisplay, XServerStillAnswers,
             [programName, &settings] {
-                Fail(programName, "cannot open a window: the X server at " +
-                                      XDisplayAsGiven(settings) + " stopped answering.");
+                Fail(programName,
+                     Fill(Translate("Startup",
+                                    "cannot open a window: the X server at %1 stopped answering."),
+                          {XDisplayAsGiven(settings)}));
             },
             kXWatchInterval);
     auto application = std::make_unique<QApplication>(argc, argv);

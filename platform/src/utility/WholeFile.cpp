@@ -79,8 +79,9 @@ void RefuseLinkPlantedInSharedFolder(const std::string& link, const struct stat&
     if (stat(FolderOf(link).c_str(), &folder) != 0) return;
     const mode_t shared = S_ISVTX | S_IWOTH;
     if ((folder.st_mode & shared) != shared || folder.st_uid == linked.st_uid) return;
-    throw Exception(std::string(std::strerror(EACCES)) + ": the symbolic link " + link +
-                    " belongs to another user, in a folder everyone may write");
+    throw Exception(Fill(Translate("Files", "%1: the symbolic link %2 belongs to another user, in "
+                                            "a folder everyone may write"),
+                         {std::strerror(EACCES), link}));
 }
 
 // The file a path names, with its symbolic links followed as open(2) follows them: a dangling
