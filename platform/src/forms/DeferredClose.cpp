@@ -49,11 +49,11 @@ HandlerRun::~HandlerRun() {
 }
 
 ErrorBoxOpen::ErrorBoxOpen() {
-    [[maybe_unused]] static KeepBlockedCloses* const filter = [] {
-        auto* installed = new KeepBlockedCloses;
-        QCoreApplication::instance()->installNativeEventFilter(installed);
-        return installed;
-    }();
+    // Installed with the first box, for the program's life: an object, not a pointer the
+    // optimiser may drop, so that the leak check sees it held.
+    static KeepBlockedCloses filter;
+    [[maybe_unused]] static const bool installed =
+        (QCoreApplication::instance()->installNativeEventFilter(&filter), true);
     ++boxesOpen;
 }
 
