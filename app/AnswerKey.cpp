@@ -1,5 +1,6 @@
 // The key's layout is in page pixels (96 to the inch) and fits the part of the page that A4
-// and Letter share, 793 by 1056; each figure is the window's, drawn at a fixed smaller scale.
+// and Letter share, 793 by 1056; each figure is the window's, drawn at a fixed smaller scale
+// in paper's look.
 #include "AnswerKey.h"
 
 #include "Board.h"
@@ -7,6 +8,9 @@
 #include "FindSolutions.h"
 #include "Identity.h"
 #include "Layout.h"
+#include "PageText.h"
+#include "PaperTexts.h"
+#include "Translation.h"
 
 #include <stdexcept>
 #include <string>
@@ -27,35 +31,22 @@ struct AnswerKeyLayout {
     int subtitleHeight;
     int captionHeight;
     int footerHeight;
-    // The figure's labels, in figure pixels: larger than the window's 11, so that the digits
-    // read as well as the captions at the smaller scale, and still inside their regions.
+    // The figure's digits, in figure pixels: 12 points bold on the page, as a pupil reads a
+    // worksheet's text, centred in their regions.
     int labelHeight;
 };
 
-constexpr AnswerKeyLayout kKey{0.7, 48, 56, 100, 144, 206, 26, 60, -30, -14, -16, -11, -15};
-
-constexpr const char* kHeading = "Answer key";
-
-using Labels = decltype(RegionLabels);
-
-// Gives RegionLabels back, when it goes, as they were when it came.
-class LabelsKept {
-public:
-    LabelsKept() : kept_(RegionLabels) {}
-    ~LabelsKept() { RegionLabels = kept_; }
-    LabelsKept(const LabelsKept&) = delete;
-    LabelsKept& operator=(const LabelsKept&) = delete;
-
-private:
-    const Labels kept_;
-};
+constexpr AnswerKeyLayout kKey{0.7, 48, 56, 100, 144, 206, 26, 60, -30, -14, -16, -11, -23};
 
 std::vector<Labels> Solutions() {
     std::vector<Labels> found;
-    FindSolutions([&] {
-        found.push_back(RegionLabels);
-        return ReportAnswer::OK;
-    });
+    Labels searched{};
+    FindSolutions(
+        [&] {
+            found.push_back(searched);
+            return ReportAnswer::OK;
+        },
+        searched);
     return found;
 }
 
@@ -74,19 +65,9 @@ int SharedRingSum(const Labels& digits) {
     return sum;
 }
 
-void Write(TCanvas& page, double x, double y, int height, TFontStyles style,
-           const std::string& text) {
-    page.Font.Height = height;
-    page.Font.Style = style;
-    page.Font.Color = clBlack; // paper is white whatever the desktop's theme
-    page.Brush.Style = bsClear;
-    page.TextOut(int(x), int(y), text);
-}
-
 } // namespace
 
 void AddAnswerKey(TPdfFile& file) {
-    const LabelsKept kept;
     const std::vector<Labels> solutions = Solutions();
 
     // The figure's surface as the window's image control has it.
@@ -95,31 +76,30 @@ void AddAnswerKey(TPdfFile& file) {
     const double figureWidth = figure.width * kKey.figureScale;
     const double left = (page.Width() - (2 * figureWidth + kKey.columnGap)) / 2;
 
-    Write(page, left, kKey.headingTop, kKey.headingHeight, fsBold, kHeading);
-    Write(page, left, kKey.subtitleTop, kKey.subtitleHeight, 0,
-          std::string("The solutions of the ") + kProgramTitle +
-              " puzzle, in the order Solve finds them");
+    WriteOnPage(page, left, kKey.headingTop, kKey.headingHeight, fsBold,
+                Translate("AnswerKey", kKeyHeading));
+    WriteOnPage(page, left, kKey.subtitleTop, kKey.subtitleHeight, 0,
+                Fill(Translate("AnswerKey", kKeySubtitle), {kProgramTitle}));
 
-    const int rows = (int(solutions.size()) + 1) / 2;
     for (size_t k = 0; k < solutions.size(); ++k) {
-        // Down the first column, then down the second, as one reads a page of two columns.
-        const double x = left + double(int(k) / rows) * (figureWidth + kKey.columnGap);
-        const double y = kKey.firstRowTop + double(int(k) % rows) * kKey.rowPitch;
+        // In reading order: 1 and 2 in the first row, 3 and 4 in the next.
+        const double x = left + double(k % 2) * (figureWidth + kKey.columnGap);
+        const double y = kKey.firstRowTop + double(k / 2) * kKey.rowPitch;
         const std::string number = std::to_string(k + 1) + ".";
-        Write(page, x, y, kKey.captionHeight, fsBold, number);
-        Write(page, x + page.TextWidth(number) + 8, y, kKey.captionHeight, 0,
-              "every ring adds up to " + std::to_string(SharedRingSum(solutions[k])));
+        WriteOnPage(page, x, y, kKey.captionHeight, fsBold, number);
+        WriteOnPage(
+            page, x + page.TextWidth(number) + 8, y, kKey.captionHeight, 0,
+            Fill(Translate("AnswerKey", kKeySum), {std::to_string(SharedRingSum(solutions[k]))}));
 
         TCanvas& area =
             file.PageArea(x, y + kKey.captionGap, figure.width, figure.height, kKey.figureScale);
         area.Font.Height = kKey.labelHeight;
-        RegionLabels = solutions[k];
-        DrawPuzzle(area);
+        DrawPuzzle(area, solutions[k], kPaperLook);
     }
 
     const std::string footer = std::string(kProgramTitle) + " " + kProgramVersion;
     page.Font.Height = kKey.footerHeight; // measured as written
     page.Font.Style = 0;
-    Write(page, (page.Width() - page.TextWidth(footer)) / 2.0, page.Height() - kKey.footerMargin,
-          kKey.footerHeight, 0, footer);
+    WriteOnPage(page, (page.Width() - page.TextWidth(footer)) / 2.0,
+                page.Height() - kKey.footerMargin, kKey.footerHeight, 0, footer);
 }

@@ -3,9 +3,9 @@
 
 #include "PdfFile.h"
 
-// Adds to file one page titled as an answer key: the solutions in the order the search finds
-// them, each the ring figure drawn with its digits, numbered from 1 and with the sum its rings
-// share, in two columns that fit A4 and Letter alike, and the program's title and version at
-// the foot. RegionLabels is set to each solution only while its figure is drawn and is given
-// back as it was, also when drawing fails; the window and its figure are not touched.
+// Adds to file one page titled as an answer key: the solutions numbered from 1 in the order the
+// search finds them and laid out in reading order, two to a row, each the ring figure drawn in
+// paper's look with its digits and with the sum its rings share, in two columns that fit A4
+// and Letter alike, and the program's title and version at the foot. Each figure is drawn from
+// its own labels: RegionLabels, the window and its figure are not touched.
 void AddAnswerKey(TPdfFile& file);

@@ -3,6 +3,7 @@
 
 #include "Identity.h"
 #include "ToolkitOptions.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -60,39 +61,50 @@ std::string Version() {
 }
 
 std::string Help() {
-    const std::string name = kProgramName;
-    std::string help;
-    help += "Usage: " + name + " [QT-OPTION]...\n";
-    help += "   or: " + name + " --worksheet FILE [--answers] [--paper a4|letter]\n";
-    help += "   or: " + name + " --help | --version\n";
-    help += std::string(kProgramTitle) +
-            ": put the digits 1 to 9 into five interlaced rings so that every ring has the\n"
-            "same sum. Solve shows the solutions; Print prints a worksheet on the default "
-            "printer.\n\n"
-            "      --worksheet FILE  write the worksheet, as Print prints it, to the PDF file\n"
-            "                        FILE (- for standard output) instead of opening the window;\n"
-            "                        needs no display and no printer\n"
-            "      --answers         add the answer key after the worksheet\n"
-            "      --paper PAPER     the worksheet's paper, a4 (the default) or letter\n"
-            "  -h, --help            show this help and exit\n"
-            "      --version         show the version and exit\n\n"
-            "Qt's standard options (-display, -platform, -style, ...) are accepted too.\n";
-    help += "The manual page " + name + "(6) tells more.\n";
-    return help;
+    return Fill(Translate("CommandLine",
+                          "Usage: %1 [QT-OPTION]...\n"
+                          "   or: %1 --worksheet FILE [--answers] [--paper a4|letter] "
+                          "[--layout handout|window]\n"
+                          "   or: %1 --help | --version\n"
+                          "%2: put the digits 1 to 9 into five interlaced rings so that every "
+                          "ring has the\n"
+                          "same sum. Solve shows the solutions; Print prints a worksheet on the "
+                          "default printer.\n\n"
+                          "      --worksheet FILE  write the worksheet to the PDF file FILE (- "
+                          "for standard\n"
+                          "                        output) instead of opening the window; needs "
+                          "no display\n"
+                          "                        and no printer\n"
+                          "      --answers         add the answer key after the worksheet\n"
+                          "      --paper PAPER     the worksheet's paper, a4 or letter; the "
+                          "system's paper\n"
+                          "                        (PAPERSIZE, /etc/papersize) by default\n"
+                          "      --layout LAYOUT   handout (the default), a page for pupils to "
+                          "write on, or\n"
+                          "                        window, the page Print prints\n"
+                          "  -h, --help            show this help and exit\n"
+                          "      --version         show the version and exit\n\n"
+                          "Qt's standard options (-display, -platform, -style, ...) are "
+                          "accepted too.\n"
+                          "The manual page %1(6) tells more.\n"),
+                {kProgramName, kProgramTitle});
 }
 
 // The refusal goes out as well as it can: a stream that cannot take it leaves the status.
 int Refuse(std::FILE* err, const std::string& why, bool hint = true) {
     const std::string name = kProgramName;
     Write(err, name + ": " + why + "\n" +
-                   (hint ? "Try '" + name + " --help' for more information.\n" : ""));
+                   (hint ? Fill(Translate("CommandLine", "Try '%1 --help' for more information."),
+                                {name}) +
+                               "\n"
+                         : ""));
     return kUsageError;
 }
 
 int RefuseWord(std::FILE* err, std::string_view word) {
-    return Refuse(err,
-                  std::string(word.starts_with('-') ? "unknown option" : "unexpected argument") +
-                      " '" + std::string(word) + "'");
+    return Refuse(err, word.starts_with('-')
+                           ? Fill(Translate("CommandLine", "unknown option '%1'"), {word})
+                           : Fill(Translate("CommandLine", "unexpected argument '%1'"), {word}));
 }
 
 std::string Lower(std::string text) {
@@ -122,7 +134,8 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE*
         if (word == "--") {
             // The program takes no operands: what follows is no option, nor anything else.
             if (i + 1 < argc)
-                return Refuse(err, "unexpected argument '" + std::string(argv[i + 1]) + "'");
+                return Refuse(
+                    err, Fill(Translate("CommandLine", "unexpected argument '%1'"), {argv[i + 1]}));
             break;
         }
         switch (ReadToolkitOption(argc, argv, i)) {
@@ -132,7 +145,7 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE*
         case ToolkitOption::Whole:
             continue;
         case ToolkitOption::MissingValue:
-            return Refuse(err, "option '" + std::string(word) + "' needs a value");
+            return Refuse(err, Fill(Translate("CommandLine", "option '%1' needs a value"), {word}));
         case ToolkitOption::NotOne:
             break;
         }
@@ -142,21 +155,36 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE*
         const std::string name = FullName(word.substr(0, equals), ambiguity);
         if (name.empty()) return Refuse(err, ambiguity);
         const bool joined = equals != word.npos;
-        if (name == "--worksheet" || name == "--paper") {
+        if (name == "--worksheet" || name == "--paper" || name == "--layout") {
             if (!joined && i + 1 >= argc)
-                return Refuse(err, "option '" + std::string(name) + "' needs a value");
+                return Refuse(err,
+                              Fill(Translate("CommandLine", "option '%1' needs a value"), {name}));
             const std::string value = joined ? std::string(word.substr(equals + 1)) : argv[++i];
             if (name == "--worksheet") {
-                if (value.empty()) return Refuse(err, "option '--worksheet' needs a file name");
+                if (value.empty())
+                    return Refuse(
+                        err,
+                        Fill(Translate("CommandLine", "option '%1' needs a file name"), {name}));
                 worksheet.file = value;
+            } else if (name == "--layout") {
+                if (Lower(value) != "handout" && Lower(value) != "window")
+                    return Refuse(err, Fill(Translate("CommandLine",
+                                                      "unknown layout '%1' (handout or window)"),
+                                            {value}));
+                worksheet.layout =
+                    Lower(value) == "window" ? WorksheetLayout::Window : WorksheetLayout::Handout;
             } else if (Lower(value) == "a4" || Lower(value) == "letter") {
                 worksheet.paper = Lower(value) == "a4" ? TPaper::A4 : TPaper::Letter;
             } else {
-                return Refuse(err, "unknown paper '" + value + "' (a4 or letter)");
+                return Refuse(
+                    err,
+                    Fill(Translate("CommandLine", "unknown paper '%1' (a4 or letter)"), {value}));
             }
         } else if (name == "--answers" || IsInformation(name)) {
             if (joined)
-                return Refuse(err, "option '" + std::string(name) + "' doesn't allow an argument");
+                return Refuse(
+                    err, Fill(Translate("CommandLine", "option '%1' doesn't allow an argument"),
+                              {name}));
             if (name == "--answers") {
                 worksheet.answers = true;
             } else if (answer.empty() || SameAnswer(answer, name)) {
@@ -170,20 +198,25 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE*
         if (other.empty()) other = name;
     }
     if (!answer.empty() && !other.empty())
-        return Refuse(err, "option '" + std::string(answer) + "' cannot be combined with '" +
-                               other + "'");
-    if (worksheet.file.empty() && !other.empty() && other != "--worksheet")
-        return Refuse(err, "option '" + other + "' needs --worksheet");
-    if (worksheet.file == "-" && isatty(fileno(out)))
         return Refuse(err,
-                      "the worksheet is a PDF file, not written to a terminal; redirect "
-                      "standard output to a file or a pipe",
-                      false);
+                      Fill(Translate("CommandLine", "option '%1' cannot be combined with '%2'"),
+                           {answer, other}));
+    if (worksheet.file.empty() && !other.empty() && other != "--worksheet")
+        return Refuse(err,
+                      Fill(Translate("CommandLine", "option '%1' needs --worksheet"), {other}));
+    if (worksheet.file == "-" && isatty(fileno(out)))
+        return Refuse(
+            err,
+            Fill(Translate("CommandLine", "the worksheet is a PDF file, not written to a terminal; "
+                                          "redirect standard output to a file or a pipe"),
+                 {}),
+            false);
     if (answer.empty()) return std::nullopt;
     if (!Write(out, answer == "--version" ? Version() : Help())) {
         const int error = errno;
-        Write(err, std::string(kProgramName) +
-                       ": cannot write to standard output: " + std::strerror(error) + "\n");
+        Write(err, Fill(Translate("CommandLine", "%1: cannot write to standard output: %2"),
+                        {kProgramName, std::strerror(error)}) +
+                       "\n");
         return kWriteError;
     }
     return 0;

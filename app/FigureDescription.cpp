@@ -1,14 +1,14 @@
 // Builds the figure's and the solution's spoken descriptions from the region labels.
 #include "FigureDescription.h"
 
-#include "Board.h"
+#include "Translation.h"
 
-std::string FigureDescription() {
+std::string FigureDescription(const Labels& labels) {
     std::string text;
     for (int k = 0; k < kRegionCount; ++k) {
         if (k) text += ", ";
         text += RegionLetter(k);
-        const char label = RegionLabels[k];
+        const char label = labels[k];
         if (label != RegionLetter(k) && label != ' ') {
             text += ' ';
             text += label;
@@ -17,11 +17,11 @@ std::string FigureDescription() {
     return text;
 }
 
-std::string SolutionDescription(int number) {
+std::string SolutionDescription(int number, const Labels& digits) {
     // Every ring of a solution has the same sum; the first ring's stands for all.
     const Ring& ring = kRings.front();
     int sum = 0;
-    for (int k = ring.firstRegion; k <= ring.lastRegion; ++k) sum += RegionLabels[k] - '0';
-    return "Solution " + std::to_string(number) + ": " + FigureDescription() +
-           ". Every ring sums to " + std::to_string(sum) + ".";
+    for (int k = ring.firstRegion; k <= ring.lastRegion; ++k) sum += digits[k] - '0';
+    return Fill(Translate("Speech", "Solution %1: %2. Every ring sums to %3."),
+                {std::to_string(number), FigureDescription(digits), std::to_string(sum)});
 }

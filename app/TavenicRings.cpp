@@ -1,8 +1,10 @@
 #include "TavenicRings.h"
 
 #include "CommandLine.h"
+#include "Identity.h"
 #include "NameApplication.h"
 #include "StandardStreams.h"
+#include "Translation.h"
 #include "U_TavenicRings.h"
 #include "Worksheet.h"
 
@@ -10,6 +12,8 @@
 
 int TavenicRings(int argc, char** argv) {
     HoldClosedStandardStreams();
+    // Next, so that even the command line's answers are in the user's language.
+    UseTranslations(kProgramName);
     WorksheetOrder worksheet;
     if (const auto status = ReadCommandLine(argc, argv, stdout, stderr, worksheet)) return *status;
     if (!worksheet.file.empty()) return WriteWorksheet(worksheet, argc, argv);

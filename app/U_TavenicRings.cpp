@@ -6,11 +6,14 @@
 #include "DrawPuzzle.h"
 #include "FigureDescription.h"
 #include "Layout.h"
+#include "Translation.h"
 #include "UMakeCaption.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
+
+std::string MainWindowText(const char* text) { return Translate("MainWindow", text); }
 
 void Place(TControl* control, const ControlLayout& layout) {
     control->SetBounds(layout.left, layout.top, layout.width, layout.height);
@@ -29,7 +32,7 @@ TForm1::TForm1() {
     const auto addButton = [this](const ControlLayout& layout, void (TForm1::*click)()) {
         TButton* button = Add<TButton>();
         Place(button, layout);
-        button->SetCaption(layout.caption);
+        button->SetCaption(MainWindowText(layout.caption));
         button->OnClick = [this, click] { (this->*click)(); };
         return button;
     };
@@ -40,14 +43,14 @@ TForm1::TForm1() {
     Place(Memo1, l.memo);
     Memo1->SetColor(l.memoColor);
     Memo1->SetFont(l.memoFont);
-    Memo1->SetLines(l.instructions);
-    Memo1->SetAccessibleName(l.memoName);
+    Memo1->SetLines(Lines(MainWindowText(kInstructions)));
+    Memo1->SetAccessibleName(MainWindowText(l.memoName));
 
     PrintBtn = addButton(l.printButton, &TForm1::PrintBtnClick);
 
     Image1 = Add<TImage>();
     Place(Image1, l.image);
-    Image1->SetAccessibleName(l.imageName);
+    Image1->SetAccessibleName(MainWindowText(l.imageName));
 
     AddShortcut(l.printShortcut, [this] { PrintBtn->Click(); });
     AddShortcut(l.closeShortcut, [this] { Close(); });
@@ -56,13 +59,13 @@ TForm1::TForm1() {
 }
 
 void TForm1::FormActivate() {
-    MakeCaption("Tavenic Puzzle", kCaptionNotice, *this);
+    MakeCaption(MainWindowText(kCaptionTitle), MainWindowText(kCaptionNotice), *this);
     RedrawFigure();
 }
 
 void TForm1::RedrawFigure() {
     DrawPuzzle(*Image1->Canvas());
-    Image1->SetAccessibleDescription(FigureDescription());
+    Image1->SetAccessibleDescription(FigureDescription(RegionLabels));
 }
 
 void TForm1::SolvebtnClick() {
@@ -105,10 +108,11 @@ void TForm1::LeavePrintLook() {
 ReportAnswer ReportSolution() {
     Form1->RedrawFigure();
     const TPoint at = Form1->ClientToScreen({Form1->Solvebtn->Left(), Form1->Solvebtn->Top()});
-    const std::string text = std::string("Solution found.") + '\r' + "Press OK to continue search";
+    const std::string text = Translate("SolutionDialog", "Solution found.") + '\r' +
+                             Translate("SolutionDialog", "Press OK to continue search");
     // The text is as designed; a screen reader learns the solution from the description, as
     // the figure that shows it sits in the blocked main window.
-    const std::string spoken = SolutionDescription(++Form1->ReportedSolutions);
+    const std::string spoken = SolutionDescription(++Form1->ReportedSolutions, RegionLabels);
     const int answer = MessageDlgPos(text, mtInformation, mbOK | mbCancel, 0, at.x, at.y, spoken);
     return answer == mrOk ? ReportAnswer::OK : ReportAnswer::Cancel;
 }

@@ -1,9 +1,12 @@
 #include "Worksheet.h"
 
 #include "AnswerKey.h"
+#include "Handout.h"
 #include "Identity.h"
 #include "NameApplication.h"
+#include "PaperTexts.h"
 #include "PdfFile.h"
+#include "Translation.h"
 #include "U_TavenicRings.h"
 
 #include <cstdio>
@@ -18,11 +21,30 @@ void AddPrintedPage(TPdfFile& file, TForm1& form) {
     file.AddPage(form);
 }
 
+// The paper asked for, else the system's: A4 for a size the pages are not laid out for, with
+// the notice that says so in notice.
+TPaper PaperOf(const WorksheetOrder& order, std::string& notice) {
+    if (order.paper) return *order.paper;
+    // libpaper gives the sizes it knows in lower case.
+    const std::string name = SystemPaperName();
+    if (name == "a4") return TPaper::A4;
+    if (name == "letter") return TPaper::Letter;
+    notice = Fill(Translate("Worksheet", kPaperNotSupported), {name});
+    return TPaper::A4;
+}
+
+// Writes the pages; the paper's notice only once they are written, so that a failure stays
+// the one line that says what went wrong.
 void WritePages(const WorksheetOrder& order, TForm1& form) {
-    TPdfFile file(order.paper, kProgramTitle);
-    AddPrintedPage(file, form);
+    std::string notice;
+    TPdfFile file(PaperOf(order, notice), kProgramTitle);
+    if (order.layout == WorksheetLayout::Window)
+        AddPrintedPage(file, form);
+    else
+        AddHandout(file);
     if (order.answers) AddAnswerKey(file);
     file.Save(order.file);
+    if (!notice.empty()) std::fprintf(stderr, "%s: %s\n", kProgramName, notice.c_str());
 }
 
 } // namespace
@@ -42,9 +64,12 @@ int WriteWorksheet(const WorksheetOrder& order, int argc, char** argv) {
     try {
         WritePages(order, *form);
     } catch (const std::exception& error) {
-        const std::string file = order.file == "-" ? "standard output" : order.file;
-        std::fprintf(stderr, "%s: cannot write the worksheet to %s: %s\n", kProgramName,
-                     file.c_str(), error.what());
+        const std::string file =
+            order.file == "-" ? Translate("Worksheet", "standard output") : order.file;
+        const std::string line =
+            Fill(Translate("Worksheet", "%1: cannot write the worksheet to %2: %3"),
+                 {kProgramName, file, error.what()});
+        std::fprintf(stderr, "%s\n", line.c_str());
         status = 1;
     }
     Application->DestroyForms();

@@ -6,10 +6,13 @@
 inline constexpr int kRegionCount = 9;
 inline constexpr int kRingCount = 5;
 
-// Labels of regions A to I; element k is region k. Holds the letters "ABCDEFGHI" at start,
-// nine digit characters once a solution has been reported, or nine blanks while printing.
-// Writers always write all nine elements.
-extern std::array<char, kRegionCount> RegionLabels;
+// What regions A to I show, one character each; element k is region k.
+using Labels = std::array<char, kRegionCount>;
+
+// The window's labels. Holds the letters "ABCDEFGHI" at start, nine digit characters once a
+// solution has been reported, or nine blanks while printing. Writers always write all nine
+// elements; only the window and the search read or write it.
+extern Labels RegionLabels;
 
 // The letter that names region k (0..8): 'A' + k.
 constexpr char RegionLetter(int k) { return static_cast<char>(65 + k); }

@@ -12,6 +12,7 @@ constexpr unsigned kAllDigits = 0b11'1111'1110; // bits 1..9
 
 struct Search {
     const ReportStep& report;
+    Labels& into;
     ReportAnswer last = ReportAnswer::OK;
 };
 
@@ -20,7 +21,7 @@ struct Search {
 inline bool Visit(Search& s, const Digits& digits) {
     if (s.last == ReportAnswer::Cancel) return false;
     if (!SatisfiesRule(digits)) return true;
-    for (int k = 0; k < kRegionCount; ++k) RegionLabels[k] = static_cast<char>(48 + digits[k]);
+    for (int k = 0; k < kRegionCount; ++k) s.into[k] = static_cast<char>(48 + digits[k]);
     s.last = s.report();
     return true;
 }
@@ -49,7 +50,9 @@ template <typename... Outer>
 
 } // namespace
 
-void FindSolutions(const ReportStep& report) {
-    Search search{report};
+void FindSolutions(const ReportStep& report) { FindSolutions(report, RegionLabels); }
+
+void FindSolutions(const ReportStep& report, Labels& into) {
+    Search search{report, into};
     Loop(search, 0u);
 }

@@ -78,7 +78,7 @@ TEST_F(MainWindow, IsBuiltAsLaidOut) {
 }
 
 TEST_F(MainWindow, StartsWithTheLettersInTheFigure) {
-    EXPECT_EQ(Labels(), "ABCDEFGHI");
+    EXPECT_EQ(ShownLabels(), "ABCDEFGHI");
     EXPECT_EQ(Form1->Image1->Picture()->Width(), kFigureWidth);
     EXPECT_EQ(Form1->Image1->Picture()->Height(), kFigureHeight);
     EXPECT_TRUE(FigureShowsLabels());
@@ -97,7 +97,7 @@ TEST_F(MainWindow, SolveShowsEverySolutionWithItsDialogThenStops) {
         EXPECT_EQ(box->icon(), QMessageBox::Information);
         EXPECT_EQ(box->defaultButton()->text(), "OK");
         EXPECT_EQ(box->escapeButton()->text(), "Cancel");
-        seen.push_back({Labels(), FigureShowsLabels(), dialog->frameGeometry().topLeft()});
+        seen.push_back({ShownLabels(), FigureShowsLabels(), dialog->frameGeometry().topLeft()});
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     QTest::mouseClick(WidgetOf(*Form1->Solvebtn), Qt::LeftButton);
@@ -111,7 +111,7 @@ TEST_F(MainWindow, SolveShowsEverySolutionWithItsDialogThenStops) {
     }
     EXPECT_EQ(text, "Solution found.\nPress OK to continue search");
     EXPECT_EQ(title, "Information");
-    EXPECT_EQ(Labels(), "941832567");
+    EXPECT_EQ(ShownLabels(), "941832567");
     QTest::qWait(50);
     EXPECT_EQ(answerer.count, 8); // nothing more is shown at the end
     EXPECT_TRUE(FigureShowsLabels());
@@ -130,14 +130,14 @@ TEST_F(MainWindow, CancelEscAndClosingEndTheSearchAndSolveStartsOver) {
     for (const Case& c : cases) {
         // OK to the first solution, then end at the second.
         ModalAnswerer answerer([&](QWidget* d) {
-            if (Labels() == kSolutions[0])
+            if (ShownLabels() == kSolutions[0])
                 QTest::keyClick(d, Qt::Key_Return);
             else
                 c.end(d);
         });
         QTest::mouseClick(WidgetOf(*Form1->Solvebtn), Qt::LeftButton);
         EXPECT_EQ(answerer.count, 2) << c.name;
-        EXPECT_EQ(Labels(), kSolutions[1]) << c.name;
+        EXPECT_EQ(ShownLabels(), kSolutions[1]) << c.name;
         // Activation after the dialog redraws what the labels hold: digits, never letters.
         EXPECT_TRUE(FigureShowsLabels()) << c.name;
     }
@@ -146,7 +146,7 @@ TEST_F(MainWindow, CancelEscAndClosingEndTheSearchAndSolveStartsOver) {
 TEST_F(MainWindow, ActivationRedrawsWithoutChangingTheLabels) {
     SetLabels("765238149");
     Reactivate(*Form1);
-    EXPECT_EQ(Labels(), "765238149");
+    EXPECT_EQ(ShownLabels(), "765238149");
     EXPECT_TRUE(FigureShowsLabels());
     EXPECT_NE(Form1->Caption().find("Tavenic Puzzle"), std::string::npos);
 }
@@ -188,7 +188,7 @@ TEST_F(MainWindow, AnExceptionInAHandlerReachesTheErrorBoxAndTheProgramGoesOn) {
     ModalAnswerer solve([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
     QTest::mouseClick(WidgetOf(*Form1->Solvebtn), Qt::LeftButton);
     EXPECT_EQ(solve.count, 1);
-    EXPECT_EQ(Labels(), kSolutions[0]);
+    EXPECT_EQ(ShownLabels(), kSolutions[0]);
 }
 
 TEST_F(MainWindow, ScreenReadersHearTheButtonsAndTheFigure) {
@@ -219,10 +219,12 @@ TEST(FigureDescription, NamesEachRegionAndOnlyTheDigitsShown) {
         {"491382567", "A 4, B 9, C 1, D 3, E 8, F 2, G 5, H 6, I 7"},
         {"4 C3 F 6I", "A 4, B, C, D 3, E, F, G, H 6, I"},
     };
-    for (const auto& c : cases) {
-        SetLabels(c.labels);
-        EXPECT_EQ(FigureDescription(), c.description) << "labels '" << c.labels << "'";
-    }
+    // Described from the labels given, whatever the window's own.
+    SetLabels("941832567");
+    for (const auto& c : cases)
+        EXPECT_EQ(FigureDescription(LabelsOf(c.labels)), c.description)
+            << "labels '" << c.labels << "'";
+    EXPECT_EQ(ShownLabels(), "941832567");
     SetLabels("ABCDEFGHI");
 }
 

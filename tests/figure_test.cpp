@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -72,22 +73,87 @@ int InkAround(const FigurePixel& pixel, TPoint anchor) {
 
 } // namespace
 
-TEST_F(FigureCalls, DesignSizeDrawsTheExactFigure) {
-    RecordingCanvas canvas(W, H);
-    DrawPuzzle(canvas);
-    const std::vector<std::string> expected = {
-        "FillRect solid ffffff 0 0 473 241",        "Ellipse ff0000 8 clear 8 10 148 150",
-        "TextOut clear bold 80000008 73 75 'A'",    "Ellipse ffff 8 clear 87 90 227 230",
-        "TextOut clear bold 80000008 112 115 'B'",  "TextOut clear bold 80000008 152 155 'C'",
-        "Ellipse 0 8 clear 166 10 306 150",         "TextOut clear bold 80000008 191 115 'D'",
-        "TextOut clear bold 80000008 231 75 'E'",   "Ellipse 8000 8 clear 245 90 385 230",
-        "TextOut clear bold 80000008 270 115 'F'",  "TextOut clear bold 80000008 310 155 'G'",
-        "Ellipse ff 8 clear 324 10 464 150",        "TextOut clear bold 80000008 349 115 'H'",
-        "TextOut clear bold 80000008 389 75 'I'",   "Arc 8000 8 245 90 385 230 385 125 315 90",
-        "Arc 0 8 166 10 306 150 306 115 306 45",    "Arc ffff 8 87 90 227 230 227 125 157 90",
+// The calls at the design size, with labels' characters at the nine anchors, A to I.
+std::vector<std::string> DesignSizeCalls(const std::string& labels) {
+    const auto text = [&](const char* at, int region) {
+        return std::string("TextOut clear bold 80000008 ") + at + " '" + labels.at(region) + "'";
+    };
+    return {
+        "FillRect solid ffffff 0 0 473 241",
+        "Ellipse ff0000 8 clear 8 10 148 150",
+        text("73 75", 0),
+        "Ellipse ffff 8 clear 87 90 227 230",
+        text("112 115", 1),
+        text("152 155", 2),
+        "Ellipse 0 8 clear 166 10 306 150",
+        text("191 115", 3),
+        text("231 75", 4),
+        "Ellipse 8000 8 clear 245 90 385 230",
+        text("270 115", 5),
+        text("310 155", 6),
+        "Ellipse ff 8 clear 324 10 464 150",
+        text("349 115", 7),
+        text("389 75", 8),
+        "Arc 8000 8 245 90 385 230 385 125 315 90",
+        "Arc 0 8 166 10 306 150 306 115 306 45",
+        "Arc ffff 8 87 90 227 230 227 125 157 90",
         "Arc ff0000 8 8 10 148 150 148 150 148 10",
     };
-    EXPECT_EQ(canvas.log, expected);
+}
+
+// The figure draws the labels it is given, whatever the window's own; the window's figure is
+// its RegionLabels.
+TEST_F(FigureCalls, DesignSizeDrawsTheExactFigureOfTheLabelsGiven) {
+    for (const std::string labels : {"ABCDEFGHI", "491382567", "         ", "4 C3 F 6I"}) {
+        RecordingCanvas canvas(W, H);
+        DrawPuzzle(canvas, LabelsOf(labels));
+        EXPECT_EQ(canvas.log, DesignSizeCalls(labels)) << labels;
+        EXPECT_EQ(ShownLabels(), "ABCDEFGHI") << labels;
+    }
+    SetLabels("765238149");
+    RecordingCanvas window(W, H);
+    DrawPuzzle(window);
+    EXPECT_EQ(window.log, DesignSizeCalls("765238149"));
+}
+
+// Paper's look strokes each ring and arc as its band of color between two dark edges, each
+// edge half under the band, and centres the labels on their regions' points.
+TEST_F(FigureCalls, PapersLookEdgesEveryBandAndCentresTheLabels) {
+    RecordingCanvas canvas(W, H);
+    DrawPuzzle(canvas, LabelsOf("491382567"), kPaperLook);
+    ASSERT_EQ(canvas.log.size(), 1u + 5 * 3 + 9 + 4 * 3);
+    const std::vector<std::string> blueRingAndA(canvas.log.begin() + 1, canvas.log.begin() + 5);
+    // RecordingCanvas measures 6 pixels a character; the default font is 11 pixels high.
+    EXPECT_EQ(blueRingAndA, (std::vector<std::string>{"Ellipse 0 2 clear 6 8 150 152",
+                                                      "Ellipse 0 2 clear 10 12 146 148",
+                                                      "Ellipse ff0000 4 clear 8 10 148 150",
+                                                      "TextOut clear bold 80000008 75 74 '4'"}));
+    const std::vector<std::string> greenArc(canvas.log.begin() + 25, canvas.log.begin() + 28);
+    EXPECT_EQ(greenArc, (std::vector<std::string>{"Arc 0 2 243 88 387 232 385 125 315 90",
+                                                  "Arc 0 2 247 92 383 228 385 125 315 90",
+                                                  "Arc 8000 4 245 90 385 230 385 125 315 90"}));
+}
+
+// A canvas that fails at the first label, as a page whose drawing fails would.
+class FailingCanvas final : public TCanvas {
+public:
+    int Width() const override { return W; }
+    int Height() const override { return H; }
+    void FillRect(const TRect&) override {}
+    void Ellipse(int, int, int, int) override {}
+    void Arc(int, int, int, int, int, int, int, int) override {}
+    void TextOut(int, int, const std::string&) override { throw std::runtime_error("failed"); }
+    int TextWidth(const std::string&) override { return 0; }
+};
+
+// Drawing a solution that fails half-way leaves the window's labels as they were: nothing is
+// written into them to be given back.
+TEST_F(FigureCalls, ADrawingThatFailsLeavesTheWindowsLabels) {
+    for (const FigureLook& look : {kWindowLook, kPaperLook}) {
+        FailingCanvas canvas;
+        EXPECT_THROW(DrawPuzzle(canvas, LabelsOf(kSolutions[0]), look), std::runtime_error);
+        EXPECT_EQ(ShownLabels(), "ABCDEFGHI");
+    }
 }
 
 TEST_F(FigureCalls, EachCentreIsTruncatedOnItsOwn) {
@@ -115,8 +181,7 @@ TEST_F(FigureCalls, EachCentreIsTruncatedOnItsOwn) {
 TEST_F(FigureCalls, DigitsStandWhereTheLettersStood) {
     RecordingCanvas letters(W, H), digits(W, H);
     DrawPuzzle(letters);
-    SetLabels("491382567");
-    DrawPuzzle(digits);
+    DrawPuzzle(digits, LabelsOf("491382567"));
     ASSERT_EQ(letters.log.size(), digits.log.size());
     int texts = 0;
     for (size_t i = 0; i < letters.log.size(); ++i) {
@@ -159,9 +224,8 @@ TEST_F(FigurePixels, BlanksLeaveLabelAreasWhiteAndRedrawsLeaveNoTrace) {
     for (TPoint a : kLabelAnchors) EXPECT_GT(inkAround(bitmap, a), 5) << a.x << "," << a.y;
 
     TBitmap fresh(W, H);
-    SetLabels("         ");
-    DrawPuzzle(*fresh.Canvas());
-    DrawPuzzle(*bitmap.Canvas());
+    DrawPuzzle(*fresh.Canvas(), LabelsOf("         "));
+    DrawPuzzle(*bitmap.Canvas(), LabelsOf("         "));
     for (TPoint a : kLabelAnchors) EXPECT_EQ(inkAround(bitmap, a), 0) << a.x << "," << a.y;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)

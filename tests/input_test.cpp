@@ -137,7 +137,7 @@ TEST_F(MainWindowInput, NothingReachesTheMainWindowWhileTheSolutionDialogIsOpen)
         EXPECT_EQ(answerer.count, 1) << c.name;
         EXPECT_EQ(prints, 0) << c.name;
         EXPECT_TRUE(WidgetOf(*Form1)->isVisible()) << c.name;
-        EXPECT_EQ(Labels(), kSolutions[0]) << c.name;
+        EXPECT_EQ(ShownLabels(), kSolutions[0]) << c.name;
     }
     // Once the dialog is closed the window takes input again.
     ModalAnswerer answerer([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });

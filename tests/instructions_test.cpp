@@ -1,5 +1,6 @@
 // The instructions show whole on screen, in their designed lines, whatever fonts are installed.
 #include "AppFixture.h"
+#include "MemoLines.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -12,21 +13,6 @@ using Instructions = AppFixture;
 namespace {
 
 constexpr int kDesignedPixels = 13;
-
-// Whether every paragraph is one line on screen and the last one ends inside the box, as the
-// text box itself lays them out.
-bool ShowsEveryLineWhole(const QPlainTextEdit& memo) {
-    int bottom = 0;
-    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
-        QTextCursor cursor(block);
-        const QRect start = memo.cursorRect(cursor);
-        cursor.movePosition(QTextCursor::EndOfBlock);
-        const QRect end = memo.cursorRect(cursor);
-        if (start.top() != end.top()) return false;
-        bottom = end.bottom();
-    }
-    return bottom < memo.viewport()->height();
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "Identity.h"
 #include "Layout.h"
 #include "ModalAnswerer.h"
+#include "PdfRendering.h"
 #include "PrintFixture.h"
 #include "PrintServer.h"
 #include "PrintWatch.h"
@@ -72,12 +73,6 @@ protected:
     }
 };
 
-// A word of the page's text and where it stands, in the window's client coordinates.
-struct Word {
-    QString text;
-    QRectF box;
-};
-
 // A printed page, rendered at the window's 96 pixels per inch, and where the window lies on it.
 struct Page {
     QImage image;
@@ -99,22 +94,6 @@ struct Page {
         return ink;
     }
 };
-
-// The words of pdftotext's bounding-box listing, in points from the page's top-left.
-std::vector<Word> WordsOnPage(const QString& pdf, int number = 1) {
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    std::vector<Word> words;
-    const QString n = QString::number(number);
-    const QString listing = Run("pdftotext", {"-bbox", "-f", n, "-l", n, pdf, "-"});
-    for (auto it = word.globalMatch(listing); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back(
-            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-    }
-    return words;
-}
 
 // Page number (from 1) of a PDF file, rendered and read.
 Page ReadPage(const QString& pdf, int number = 1) {
@@ -210,7 +189,7 @@ protected:
         EXPECT_EQ(Form1->Color(), clBtnFace);
         EXPECT_TRUE(Form1->Solvebtn->Visible());
         EXPECT_TRUE(Form1->PrintBtn->Visible());
-        EXPECT_EQ(Labels(), labels);
+        EXPECT_EQ(ShownLabels(), labels);
         EXPECT_TRUE(FigureShowsLabels()) << "the figure does not show " << labels;
     }
 };
@@ -259,7 +238,7 @@ TEST_F(Printing, ASolvedPuzzlePrintsItsDigitsAndKeepsThem) {
         ModalAnswerer cancel([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
         QTest::mouseClick(WidgetOf(*Form1->Solvebtn), Qt::LeftButton);
     }
-    ASSERT_EQ(Labels(), "491382567");
+    ASSERT_EQ(ShownLabels(), "491382567");
     Print();
     const Page page = PrintedPage();
     EXPECT_EQ(LabelsOnPage(page), "491382567");
@@ -403,7 +382,7 @@ TEST_P(FailingServers, EndInTheErrorBoxInTimeAndLeaveNoJob) {
         EXPECT_TRUE(Form1->Solvebtn->Visible());
         EXPECT_TRUE(Form1->PrintBtn->Visible());
         EXPECT_EQ(Form1->Memo1->Color(), clYellow);
-        EXPECT_EQ(Labels(), "ABCDEFGHI");
+        EXPECT_EQ(ShownLabels(), "ABCDEFGHI");
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the pointer still shows busy";
     });
     Print();
@@ -1008,6 +987,8 @@ ProgramRun RunProgram(const QStringList& arguments, const QStringList& wrapper =
     for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(display);
     environment.insert("HOME", QDir::tempPath());
+    // The pages are compared on A4 unless a test asks for another paper.
+    environment.insert("PAPERSIZE", "a4");
     program.setProcessEnvironment(environment);
     if (wrapper.isEmpty())
         program.start(TAVENIC_PROGRAM, arguments);
@@ -1024,7 +1005,7 @@ TEST_F(Printing, TheWorksheetFileIsThePagePrintSends) {
     ASSERT_FALSE(printed.image.isNull());
     QTemporaryDir dir;
     const QString file = dir.path() + "/worksheet.pdf";
-    const ProgramRun run = RunProgram({"--worksheet", file});
+    const ProgramRun run = RunProgram({"--worksheet", file, "--layout", "window"});
     ASSERT_EQ(run.status, 0) << run.errors.toStdString();
     EXPECT_EQ(run.errors, "");
     const Page written = ReadPage(file);
@@ -1049,8 +1030,9 @@ TEST_F(Printing, TheWorksheetFileIsThePagePrintSends) {
 }
 
 // A figure of the answer page, found from the page's words alone: single digits near each other
-// are one figure's labels, and the scale and place that map the figure's label anchors onto
-// them give where the figure stands and what it says in each region.
+// are one figure's labels, centred on their regions' points, and the scale and place that map
+// those points onto the digits' middles give where the figure stands and what it says in each
+// region.
 struct KeyFigure {
     double scale = 0, scaleDown = 0; // points per figure pixel, across and down
     QPointF origin;                  // the figure's top-left, in points
@@ -1058,6 +1040,24 @@ struct KeyFigure {
     double smallestDigit = 1e9;      // the height of the smallest digit's box, in points
     QPointF At(TPoint p) const { return origin + QPointF(p.x * scale, p.y * scaleDown); }
 };
+
+// Of the figure's colors and the page's, the one nearest to rgb.
+TColor NearestFigureColor(QRgb rgb) {
+    TColor nearest = clWhite;
+    int best = 1 << 30;
+    for (const TColor c : {clBlue, clYellow, clBlack, clGreen, clRed, clWhite}) {
+        const int dr = qRed(rgb) - GetRValue(c), dg = qGreen(rgb) - GetGValue(c),
+                  db = qBlue(rgb) - GetBValue(c);
+        if (dr * dr + dg * dg + db * db < best) {
+            best = dr * dr + dg * dg + db * db;
+            nearest = c;
+        }
+    }
+    return nearest;
+}
+
+// Region k's point, where its label is centred: its anchor for a top-left, less (5, 5).
+TPoint RegionPoint(int k) { return {kLabelAnchors[k].x + 5, kLabelAnchors[k].y + 5}; }
 
 std::vector<KeyFigure> FiguresOnPage(const std::vector<Word>& words) {
     std::vector<Word> digits;
@@ -1076,23 +1076,23 @@ std::vector<KeyFigure> FiguresOnPage(const std::vector<Word>& words) {
     std::map<size_t, std::vector<Word>> groups;
     for (size_t i = 0; i < digits.size(); ++i) groups[root(i)].push_back(digits[i]);
 
-    const TPoint a = kLabelAnchors[0], i = kLabelAnchors[8], c = kLabelAnchors[2];
+    const TPoint a = RegionPoint(0), i = RegionPoint(8), c = RegionPoint(2);
     std::vector<KeyFigure> figures;
     for (const auto& [_, members] : groups) {
         KeyFigure f;
-        QRectF spread(members[0].box.topLeft(), QSizeF());
+        QRectF spread(members[0].box.center(), QSizeF());
         for (const Word& w : members) {
-            spread = spread.united(QRectF(w.box.topLeft(), QSizeF()));
+            spread = spread.united(QRectF(w.box.center(), QSizeF()));
             f.smallestDigit = std::min(f.smallestDigit, w.box.height());
         }
         f.scale = spread.width() / (i.x - a.x);
         f.scaleDown = spread.height() / (c.y - a.y);
         f.origin = spread.topLeft() - QPointF(a.x * f.scale, a.y * f.scaleDown);
-        for (const TPoint anchor : kLabelAnchors) {
-            const QPointF at = f.At(anchor);
+        for (int k = 0; k < kRegionCount; ++k) {
+            const QPointF at = f.At(RegionPoint(k));
             const auto w = std::find_if(members.begin(), members.end(), [&](const Word& m) {
-                return std::abs(m.box.left() - at.x()) < 1.5 &&
-                       std::abs(m.box.top() - at.y()) < 1.5;
+                return std::abs(m.box.center().x() - at.x()) < 1.5 &&
+                       std::abs(m.box.center().y() - at.y()) < 1.5;
             });
             f.labels += w == members.end() ? '?' : w->text.at(0).toLatin1();
         }
@@ -1101,13 +1101,13 @@ std::vector<KeyFigure> FiguresOnPage(const std::vector<Word>& words) {
     return figures;
 }
 
-// After the worksheet, which stays the page Print sends, one page of the answer key: every
-// solution as a small ring figure drawn as vectors, numbered in the search's order and with
-// its ring sum, legible and inside the printable part of A4 and of Letter.
+// After the worksheet, one page of the answer key: every solution as a small ring figure drawn
+// as vectors, numbered in the search's order and laid out in reading order, with its ring sum
+// and digits of 12 points, inside the printable part of A4 and of Letter.
 TEST_F(Printing, TheAnswerKeyIsOnePageOfTheSolutionsDrawnAsVectors) {
     std::vector<std::string> solutions;
     FindSolutions([&] {
-        solutions.push_back(Labels());
+        solutions.push_back(ShownLabels());
         return ReportAnswer::OK;
     });
     ASSERT_EQ(solutions.size(), 8u);
@@ -1150,10 +1150,13 @@ TEST_F(Printing, TheAnswerKeyIsOnePageOfTheSolutionsDrawnAsVectors) {
         const std::vector<KeyFigure> figures = FiguresOnPage(words);
         ASSERT_EQ(figures.size(), 8u) << c.paper;
         std::vector<int> numbers;
+        std::map<int, QPointF> placed; // each figure's top-left by its number
         double lowest = 0;
         for (const KeyFigure& f : figures) {
             EXPECT_NEAR(f.scaleDown, f.scale, f.scale * 0.02) << c.paper;
-            EXPECT_GE(f.smallestDigit, 7.0) << c.paper << ": digits too small to check";
+            // A box spans the face's ascent and descent, over 1.1 em in the sans serif faces
+            // the page may use: 12 points give a box over 13.2 points high.
+            EXPECT_GE(f.smallestDigit, 13.2) << c.paper << ": digits under 12 points";
             // Its number is the nearest "n." to its top-left, above it, with its ring sum after.
             const Word* number = nullptr;
             for (const Word& w : words)
@@ -1165,6 +1168,7 @@ TEST_F(Printing, TheAnswerKeyIsOnePageOfTheSolutionsDrawnAsVectors) {
             const int n = number->text.left(1).toInt();
             ASSERT_TRUE(n >= 1 && n <= 8) << c.paper;
             numbers.push_back(n);
+            placed[n] = f.origin;
             EXPECT_EQ(f.labels, solutions[n - 1]) << c.paper << ": figure " << n;
             EXPECT_LT(number->box.bottom(), f.At(kLabelAnchors[0]).y()) << c.paper << " " << n;
             QStringList line;
@@ -1175,17 +1179,35 @@ TEST_F(Printing, TheAnswerKeyIsOnePageOfTheSolutionsDrawnAsVectors) {
             const int sum = solutions[n - 1][0] - '0' + solutions[n - 1][1] - '0'; // A + B
             EXPECT_EQ(line.join(' '), "every ring adds up to " + QString::number(sum))
                 << c.paper << ": figure " << n;
-            // Drawn where its labels stand: each ring's color on its outline.
+            // Drawn where its labels stand: each ring's color on its outline, the band between
+            // its dark edges, which is thinner than the window's pen: the color nearest to a
+            // pixel across the band.
             for (int k = 0; k < 5; ++k) {
-                const QPointF at = f.At(RingTop(k)) * 96 / 72;
-                const QRgb rgb = answers.image.pixel(at.toPoint());
-                EXPECT_EQ(TColorFromRGB(qRed(rgb), qGreen(rgb), qBlue(rgb)), kRingColors[k])
-                    << c.paper << ": figure " << n << " ring " << k;
+                const QPoint at = (f.At(RingTop(k)) * 96 / 72).toPoint();
+                bool shown = false;
+                for (int dy = -3; dy <= 3; ++dy)
+                    shown = shown || NearestFigureColor(answers.image.pixel(at + QPoint(0, dy))) ==
+                                         kRingColors[k];
+                EXPECT_TRUE(shown) << c.paper << ": figure " << n << " ring " << k;
             }
             lowest = std::max(lowest, f.At({kFigureWidth, kFigureHeight}).y());
         }
         std::sort(numbers.begin(), numbers.end());
         EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << c.paper;
+        // Reading order: n + 1 to the right of an odd n on its row, and each row below the last.
+        for (int n = 1; n < 8 && placed.size() == 8; ++n) {
+            const QPointF at = placed[n], next = placed[n + 1];
+            if (n % 2) {
+                EXPECT_NEAR(next.y(), at.y(), 1) << c.paper << ": " << n;
+                EXPECT_GT(next.x(), at.x() + 100) << c.paper << ": " << n;
+            } else {
+                EXPECT_GT(next.y(), at.y() + 100) << c.paper << ": " << n;
+                EXPECT_NEAR(next.x(), placed[1].x(), 1) << c.paper << ": " << n;
+            }
+        }
+        // Nothing on the search's order, which a pupil's page has no use for.
+        EXPECT_FALSE(answers.text.contains("order")) << answers.text.toStdString();
+        EXPECT_FALSE(answers.text.contains("Solve")) << answers.text.toStdString();
 
         QStringList foot;
         for (const Word& w : words)

@@ -12,7 +12,7 @@
 namespace {
 
 // Read before any test runs, so that the start state is checked whatever order tests run in.
-const std::string kLabelsAtStart = Labels();
+const std::string kLabelsAtStart = ShownLabels();
 
 // The ring sums straight from the ring table, independent of the rule's four equalities.
 std::vector<int> RingSums(const Digits& d) {
@@ -30,7 +30,7 @@ std::vector<int> RingSums(const Digits& d) {
 std::vector<std::string> RunSearch(int cancelAt) {
     std::vector<std::string> seen;
     FindSolutions([&] {
-        seen.push_back(Labels());
+        seen.push_back(ShownLabels());
         return int(seen.size()) == cancelAt ? ReportAnswer::Cancel : ReportAnswer::OK;
     });
     return seen;
@@ -67,7 +67,7 @@ TEST(Board, FourEqualitiesHoldExactlyWhenAllRingSumsAreEqual) {
 TEST(Search, ReportsTheEightSolutionsInOrderAndKeepsTheLast) {
     SetLabels("ABCDEFGHI");
     EXPECT_EQ(RunSearch(0), kSolutions);
-    EXPECT_EQ(Labels(), "941832567");
+    EXPECT_EQ(ShownLabels(), "941832567");
     for (const std::string& s : kSolutions) {
         Digits d;
         for (int k = 0; k < kRegionCount; ++k) d[k] = s[k] - '0';
@@ -89,7 +89,7 @@ TEST(Search, CancelEndsAfterTheCurrentReport) {
     for (const Case& c : {Case{1, "491382567"}, Case{3, "765238149"}, Case{8, "941832567"}}) {
         const std::vector<std::string> seen = RunSearch(c.cancelAt);
         EXPECT_EQ(int(seen.size()), c.cancelAt);
-        EXPECT_EQ(Labels(), c.left);
+        EXPECT_EQ(ShownLabels(), c.left);
         // Whatever the previous run ended with, the next one starts from the first solution.
         EXPECT_EQ(RunSearch(1), std::vector<std::string>{kSolutions[0]});
     }

@@ -13,7 +13,7 @@ TEST_F(Repeated, HundredSolvesCancelledAtOnce) {
     ModalAnswerer cancel([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
     for (int i = 0; i < 100; ++i) QTest::mouseClick(WidgetOf(*Form1->Solvebtn), Qt::LeftButton);
     EXPECT_EQ(cancel.count, 100);
-    EXPECT_EQ(Labels(), "491382567");
+    EXPECT_EQ(ShownLabels(), "491382567");
 }
 
 TEST_F(Repeated, TwentyPrints) {
@@ -27,7 +27,7 @@ TEST_F(Repeated, TwentyPrints) {
     });
     for (int i = 0; i < 20; ++i) QTest::mouseClick(WidgetOf(*Form1->PrintBtn), Qt::LeftButton);
     EXPECT_EQ(errors, 0);
-    EXPECT_EQ(Labels(), "ABCDEFGHI");
+    EXPECT_EQ(ShownLabels(), "ABCDEFGHI");
     EXPECT_TRUE(Form1->PrintBtn->Visible());
     EXPECT_EQ(JobsAfter(newest).size(), 20u) << "not every print made a job";
 }

@@ -6,6 +6,8 @@
 # needed.
 # Usage: command_line.sh PROGRAM NAME VERSION OUTPUT_DIR
 set -uo pipefail
+# A system paper the pages are not laid out for would add a line on standard error.
+export PAPERSIZE=a4
 program=$1
 name=$2
 version=$3
@@ -59,6 +61,9 @@ cases=(
     "--worksheet - --paper|2|err|$name: option '--paper' needs a value"
     "--paper=letter|2|err|$name: option '--paper' needs --worksheet"
     "--answers -style fusion|2|err|$name: option '--answers' needs --worksheet"
+    "--layout=window|2|err|$name: option '--layout' needs --worksheet"
+    "--worksheet - --layout|2|err|$name: option '--layout' needs a value"
+    "--worksheet=- --layout WINDOW --paper=a4|0|out|%PDF-"
     "--worksheet=- --paper=letter|0|out|%PDF-"
     "--worksheet - --paper LETTER --answers|0|out|%PDF-"
     "--paper=A4 -style fusion --worksheet=-|0|out|%PDF-"

@@ -6,6 +6,8 @@
 # enough shows that the same file is written there. Mounts a tmpfs of its own: as root only.
 # Usage: worksheet_full_disk.sh PROGRAM NAME OUTPUT_DIR
 set -uo pipefail
+# A system paper the pages are not laid out for would add a line on standard error.
+export PAPERSIZE=a4
 program=$1
 name=$2
 dir=$3

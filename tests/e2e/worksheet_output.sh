@@ -15,6 +15,8 @@ fresh_folder "$dir"
 cd "$dir" || fail "no folder $dir"
 export -n DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+# A system paper the pages are not laid out for would add a line on standard error.
+export PAPERSIZE=a4
 
 # run STDOUT ARGUMENT...: runs the program with standard output on STDOUT: "file" (out.pdf),
 # "full" (/dev/full), "closed" (a pipe whose reader has gone), "shut" (no standard output at

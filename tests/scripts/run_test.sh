@@ -3,6 +3,8 @@
 # so that "scripts/run --worksheet - > rings.pdf" leaves nothing but the PDF in the file.
 # Usage: run_test.sh SOURCE_DIR PROGRAM WORK_DIR
 set -euo pipefail
+# A system paper the pages are not laid out for would add a line on standard error.
+export PAPERSIZE=a4
 source_dir=$1
 program=$2
 work=$3

@@ -15,11 +15,15 @@ inline const std::vector<std::string> kSolutions = {
 
 // A string of another length is a mistake in the test: it would write past the labels or leave
 // some of them from the test before.
-inline void SetLabels(const std::string& s) {
-    if (s.size() != RegionLabels.size())
-        throw std::length_error("SetLabels needs " + std::to_string(RegionLabels.size()) +
-                                " labels, not \"" + s + "\"");
-    std::copy(s.begin(), s.end(), RegionLabels.begin());
+inline ::Labels LabelsOf(const std::string& s) {
+    ::Labels labels{};
+    if (s.size() != labels.size())
+        throw std::length_error("labels are " + std::to_string(labels.size()) +
+                                " characters, not \"" + s + "\"");
+    std::copy(s.begin(), s.end(), labels.begin());
+    return labels;
 }
 
-inline std::string Labels() { return std::string(RegionLabels.begin(), RegionLabels.end()); }
+inline void SetLabels(const std::string& s) { RegionLabels = LabelsOf(s); }
+
+inline std::string ShownLabels() { return std::string(RegionLabels.begin(), RegionLabels.end()); }

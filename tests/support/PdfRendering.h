@@ -5,9 +5,12 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <vector>
 
 inline QString PopplerOutput(const QString& tool, const QStringList& arguments) {
     QProcess process;
@@ -36,4 +39,27 @@ inline int ImagesOnPdfPage(const QString& pdf, int number = 1) {
     const QString n = QString::number(number);
     const QString listing = PopplerOutput("pdfimages", {"-list", "-f", n, "-l", n, pdf});
     return int(listing.count('\n')) - 2; // after the heading and its rule
+}
+
+// A word of a page's text and where it stands.
+struct Word {
+    QString text;
+    QRectF box;
+};
+
+// The words of pdftotext's bounding-box listing of page number (from 1), in points from the
+// page's top-left.
+inline std::vector<Word> WordsOnPage(const QString& pdf, int number = 1) {
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<Word> words;
+    const QString n = QString::number(number);
+    const QString listing = PopplerOutput("pdftotext", {"-bbox", "-f", n, "-l", n, pdf, "-"});
+    for (auto it = word.globalMatch(listing); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back(
+            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
 }

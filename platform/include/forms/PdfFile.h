@@ -8,6 +8,11 @@
 
 enum class TPaper { A4, Letter };
 
+// The name of the paper the system sets for documents, as libpaper gives it: PAPERSIZE, then
+// its settings file (/etc/papersize, or the file PAPERCONF names), then its built-in default.
+// In lower case for a size libpaper knows ("a4", "letter", "a5"), else as written there.
+std::string SystemPaperName();
+
 // A PDF document of pages, each a form's client area exactly as Print puts it on paper, on
 // paper of the given size without margins.
 class TPdfFile {

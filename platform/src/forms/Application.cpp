@@ -7,6 +7,8 @@
 #include "PrintPreparation.h"
 #include "QtConvert.h"
 #include "StartOnDisplay.h"
+#include "ToolkitTranslation.h"
+#include "Translation.h"
 #include "WindowIcon.h"
 
 #include <QApplication>
@@ -43,6 +45,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     impl_->ownApp =
         Offscreen ? StartOffscreen(argv[0], Title) : StartOnDisplay(argc, argv, ProgramName, Title);
     if (!DesktopFileName.empty()) QGuiApplication::setDesktopFileName(ToQString(DesktopFileName));
+    InstallToolkitTranslation();
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
@@ -80,7 +83,7 @@ void TApplication::Invoke(const TNotifyEvent& handler) {
     } catch (const std::exception& e) {
         ShowException(e.what());
     } catch (...) {
-        ShowException("An unexpected error occurred.");
+        ShowException(Translate("Dialogs", "An unexpected error occurred."));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "FrameExtents.h"
 #include "Modal.h"
 #include "QtConvert.h"
+#include "Translation.h"
 #include "WindowFrame.h"
 
 #include <QApplication>
@@ -18,13 +19,13 @@ namespace {
 QString DialogCaption(TMsgDlgType type) {
     switch (type) {
     case mtWarning:
-        return "Warning";
+        return ToQString(Translate("Dialogs", "Warning"));
     case mtError:
-        return "Error";
+        return ToQString(Translate("Dialogs", "Error"));
     case mtInformation:
-        return "Information";
+        return ToQString(Translate("Dialogs", "Information"));
     case mtConfirmation:
-        return "Confirm";
+        return ToQString(Translate("Dialogs", "Confirm"));
     }
     return {};
 }
@@ -78,9 +79,13 @@ int MessageDlgPos(const std::string& msg, TMsgDlgType type, TMsgDlgButtons butto
     QString text = ToQString(msg);
     text.replace("\r\n", "\n").replace('\r', '\n');
     box.setText(text);
-    QPushButton* ok = buttons & mbOK ? box.addButton("OK", QMessageBox::AcceptRole) : nullptr;
+    QPushButton* ok = buttons & mbOK ? box.addButton(ToQString(Translate("Dialogs", "OK")),
+                                                     QMessageBox::AcceptRole)
+                                     : nullptr;
     QPushButton* cancel =
-        buttons & mbCancel ? box.addButton("Cancel", QMessageBox::RejectRole) : nullptr;
+        buttons & mbCancel
+            ? box.addButton(ToQString(Translate("Dialogs", "Cancel")), QMessageBox::RejectRole)
+            : nullptr;
     if (ok) box.setDefaultButton(ok);
     if (cancel) box.setEscapeButton(cancel);
     Place(box, x, y);

@@ -6,8 +6,10 @@
 #include "Modal.h"
 #include "PrintFailure.h"
 #include "QtConvert.h"
+#include "Translation.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSocketNotifier>
 #include <cstdint>
 #include <memory>
@@ -21,6 +23,8 @@ void Show(const std::string& title, const std::string& message, const PrintFailu
     box.setIcon(QMessageBox::Critical);
     box.setText(ToQString(message));
     box.setStandardButtons(QMessageBox::Ok);
+    // Qt's own "OK" would stay English: the button is named through the program's texts.
+    box.button(QMessageBox::Ok)->setText(ToQString(Translate("Dialogs", "OK")));
     std::unique_ptr<QSocketNotifier> later;
     if (failure) {
         later = std::make_unique<QSocketNotifier>(failure->WakeFd(), QSocketNotifier::Read);

@@ -3,6 +3,7 @@
 #include "CupsLibrary.h"
 
 #include "Exception.h"
+#include "Translation.h"
 
 #include <dlfcn.h>
 #include <optional>
@@ -23,9 +24,9 @@ Loaded& Library() {
 }
 
 std::string NotAvailable(const char* why) {
-    return std::string("Printing is not available: the print system's library could not be "
-                       "loaded (") +
-           (why ? why : "unknown reason") + ").";
+    return Fill(Translate("Printing", "Printing is not available: the print system's library "
+                                      "could not be loaded (%1)."),
+                {why ? why : Translate("Printing", "unknown reason")});
 }
 
 } // namespace

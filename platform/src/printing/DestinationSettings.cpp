@@ -1,5 +1,7 @@
 #include "DestinationSettings.h"
 
+#include "Translation.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -109,7 +111,7 @@ DestinationName FromEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
     if (!value || !*value || (std::string(variable) == "PRINTER" && std::string(value) == "lp"))
         return {};
-    return Named(value, std::string("The ") + variable + " environment variable");
+    return Named(value, Fill(Translate("Printing", "The %1 environment variable"), {variable}));
 }
 
 DestinationName FromFile(const std::string& file) {
@@ -119,7 +121,7 @@ DestinationName FromFile(const std::string& file) {
                           const std::string&) {
         if (!found.name.empty() || !Is(keyword, "Default")) return;
         found = destination;
-        found.origin = "The settings file " + file;
+        found.origin = Fill(Translate("Printing", "The settings file %1"), {file});
     });
     return found;
 }

@@ -9,6 +9,7 @@
 #include "Exception.h"
 #include "PageCanvas.h"
 #include "RestingView.h"
+#include "Translation.h"
 
 #include <QPageSize>
 #include <QPdfWriter>
@@ -22,12 +23,13 @@ constexpr double kWindowResolution = 96.0;
 // Page pixels, the window's, to the PDF painter's device pixels.
 constexpr double kPageScale = kPrinterResolution / kWindowResolution;
 
-const char* const kFailed = "The page could not be prepared for printing.";
+const char* const kFailed =
+    Translatable("Printing", "The page could not be prepared for printing.");
 
 } // namespace
 
 PdfPages::PdfPages(const Paper& paper, const QString& title) : buffer_(&pdf_) {
-    if (!buffer_.open(QIODevice::WriteOnly)) throw Exception(kFailed);
+    if (!buffer_.open(QIODevice::WriteOnly)) throw Exception(Translate("Printing", kFailed));
     // A PDF writer rather than QPrinter: QWidget::render turns everything it draws for a
     // printer device into one bitmap first, which would lose the text.
     writer_ = std::make_unique<QPdfWriter>(&buffer_);
@@ -48,9 +50,9 @@ PdfPages::~PdfPages() {
 void PdfPages::StartPage() {
     canvases_.clear();
     if (pages_ == 0) {
-        if (!painter_.begin(writer_.get())) throw Exception(kFailed);
+        if (!painter_.begin(writer_.get())) throw Exception(Translate("Printing", kFailed));
     } else if (!writer_->newPage()) {
-        throw Exception(kFailed);
+        throw Exception(Translate("Printing", kFailed));
     }
     ++pages_;
 }
@@ -84,7 +86,7 @@ TCanvas& PdfPages::AddDrawn() {
 }
 
 TCanvas& PdfPages::Area(double left, double top, int width, int height, double scale) {
-    if (canvases_.empty()) throw Exception(kFailed);
+    if (canvases_.empty()) throw Exception(Translate("Printing", kFailed));
     canvases_.push_back(std::make_unique<PageCanvas>(painter_, QPointF(left, top) * kPageScale,
                                                      scale * kPageScale, width, height));
     return *canvases_.back();
@@ -92,10 +94,11 @@ TCanvas& PdfPages::Area(double left, double top, int width, int height, double s
 
 QByteArray PdfPages::Finish() {
     canvases_.clear();
-    if (pages_ == 0 || !painter_.end()) throw Exception(kFailed);
+    if (pages_ == 0 || !painter_.end()) throw Exception(Translate("Printing", kFailed));
     writer_.reset();
     buffer_.close();
-    if (pdf_.isEmpty() || !pdf_.trimmed().endsWith("%%EOF")) throw Exception(kFailed);
+    if (pdf_.isEmpty() || !pdf_.trimmed().endsWith("%%EOF"))
+        throw Exception(Translate("Printing", kFailed));
     return pdf_;
 }
 

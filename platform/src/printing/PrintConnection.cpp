@@ -4,6 +4,7 @@
 #include "Exception.h"
 #include "PrintLimits.h"
 #include "ShortText.h"
+#include "Translation.h"
 #include "Watchdog.h"
 
 #include <algorithm>
@@ -18,13 +19,17 @@ namespace {
 // The page goes out in pieces of this size.
 constexpr size_t kWriteChunk = 16384;
 
-const char* const kConnectionLost = "The connection to the print server was lost.";
-const char* const kNotUnderstood = "The print server's answer could not be understood.";
-const char* const kTooLong = "The print server's answer was far longer than any print needs.";
-const char* const kPassword =
-    "The print server asks for a password, which this program cannot give.";
-const char* const kEncryption =
-    "The print server accepts only encrypted connections, and encryption could not be set up.";
+const char* const kConnectionLost =
+    Translatable("Printing", "The connection to the print server was lost.");
+const char* const kNotUnderstood =
+    Translatable("Printing", "The print server's answer could not be understood.");
+const char* const kTooLong =
+    Translatable("Printing", "The print server's answer was far longer than any print needs.");
+const char* const kPassword = Translatable(
+    "Printing", "The print server asks for a password, which this program cannot give.");
+const char* const kEncryption = Translatable(
+    "Printing",
+    "The print server accepts only encrypted connections, and encryption could not be set up.");
 
 int KeepWaiting(http_t*, void* watchdog) {
     return static_cast<const Watchdog*>(watchdog)->GivenUp() ? 0 : 1;
@@ -53,19 +58,23 @@ int ConnectError(const Cups& cups, http_addrlist_t* addresses) {
 
 std::string Unreachable(const std::string& where, int error) {
     if (where.starts_with('/') && error == ENOENT)
-        return "There is no print server at " + where + ".";
-    if (error == ECONNREFUSED) return "The print server at " + where + " refused the connection.";
-    if (error == ETIMEDOUT) return kPrintTimedOut;
+        return Fill(Translate("Printing", "There is no print server at %1."), {where});
+    if (error == ECONNREFUSED)
+        return Fill(Translate("Printing", "The print server at %1 refused the connection."),
+                    {where});
+    if (error == ETIMEDOUT) return Translate("Printing", kPrintTimedOut);
     if (error == 0)
-        return "The print server at " + where +
-               " could not be connected to, and the system "
-               "gave no reason.";
-    return "The print server at " + where + " cannot be reached: " + std::strerror(error) + ".";
+        return Fill(Translate("Printing", "The print server at %1 could not be connected to, "
+                                          "and the system gave no reason."),
+                    {where});
+    return Fill(Translate("Printing", "The print server at %1 cannot be reached: %2."),
+                {where, std::strerror(error)});
 }
 
 } // namespace
 
-const char* const kPrintTimedOut = "The print server did not answer in time.";
+const char* const kPrintTimedOut =
+    Translatable("Printing", "The print server did not answer in time.");
 
 PrintConnection::PrintConnection(const Cups& cups, Watchdog& watchdog, int connectMs)
     : cups_(cups), watchdog_(watchdog), connectMs_(connectMs) {
@@ -75,13 +84,15 @@ PrintConnection::PrintConnection(const Cups& cups, Watchdog& watchdog, int conne
     http_addrlist_t* addresses =
         cups.httpAddrGetList(host.c_str(), AF_UNSPEC, std::to_string(port).c_str());
     if (!addresses)
-        throw Exception("The print server's name \"" + host + "\" could not be looked up.");
+        throw Exception(
+            Fill(Translate("Printing", "The print server's name \"%1\" could not be looked up."),
+                 {host}));
     // Unencrypted first, so that a TLS handshake happens on a socket the watchdog holds.
     http_ = cups.httpConnect2(host.c_str(), port, addresses, AF_UNSPEC,
                               HTTP_ENCRYPTION_IF_REQUESTED, 1, connectMs, watchdog_.CancelFlag());
     const int error = http_ || watchdog_.GivenUp() ? 0 : ConnectError(cups, addresses);
     cups.httpAddrFreeList(addresses);
-    if (!http_ && watchdog_.GivenUp()) throw Exception(kPrintTimedOut);
+    if (!http_ && watchdog_.GivenUp()) throw Exception(Translate("Printing", kPrintTimedOut));
     if (!http_) throw Exception(Unreachable(where_, error));
     try {
         cups.httpSetTimeout(http_, PrintLimits::kWaitCheckSeconds, &KeepWaiting, &watchdog_);
@@ -92,9 +103,10 @@ PrintConnection::PrintConnection(const Cups& cups, Watchdog& watchdog, int conne
             WatchSocket();
             if (watchdog_.GivenUp()) ThrowTransportFailure();
             if (!secured)
-                throw Exception("The print system's settings ask for encryption, which could not "
-                                "be set up with the print server at " +
-                                where_ + ": " + cups.cupsLastErrorString());
+                throw Exception(Fill(Translate("Printing", "The print system's settings ask for "
+                                                           "encryption, which could not be set up "
+                                                           "with the print server at %1: %2"),
+                                     {where_, cups.cupsLastErrorString()}));
         }
     } catch (...) {
         Close();
@@ -154,13 +166,13 @@ Ipp PrintConnection::Exchange(const Ipp& request, const char* resource, std::str
     case AnswerEnd::Whole:
         break;
     case AnswerEnd::TooLong:
-        throw Exception(kTooLong);
+        throw Exception(Translate("Printing", kTooLong));
     case AnswerEnd::Lost:
         ThrowTransportFailure();
     case AnswerEnd::Cut:
     case AnswerEnd::NotAnAnswer:
         if (watchdog_.GivenUp()) ThrowTransportFailure();
-        throw Exception(kNotUnderstood);
+        throw Exception(Translate("Printing", kNotUnderstood));
     }
     return answer;
 }
@@ -182,32 +194,38 @@ std::string PrintConnection::Refusal(const Ipp& answer) const {
 }
 
 void PrintConnection::ThrowTransportFailure() const {
-    if (watchdog_.GivenUp()) throw Exception(kPrintTimedOut);
+    if (watchdog_.GivenUp()) throw Exception(Translate("Printing", kPrintTimedOut));
     const int error = cups_.httpError(http_);
     const bool lost = error == 0 || error == EPIPE || error == ECONNRESET || error == ENOTCONN ||
                       error == ECONNABORTED;
-    throw Exception(lost ? kConnectionLost : kNotUnderstood);
+    throw Exception(Translate("Printing", lost ? kConnectionLost : kNotUnderstood));
 }
 
 void PrintConnection::ThrowHttpRefusal(http_status_t status) const {
     if (status == HTTP_STATUS_UNAUTHORIZED || status == HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED)
-        throw Exception(kPassword);
+        throw Exception(Translate("Printing", kPassword));
     // libcups answers a failed reconnection or upgrade to encryption in the server's name.
     const bool ours = status == HTTP_STATUS_SERVICE_UNAVAILABLE;
     if (status == HTTP_STATUS_UPGRADE_REQUIRED ||
         (ours && cups_.cupsLastError() == IPP_STATUS_ERROR_CUPS_PKI))
-        throw Exception(kEncryption);
+        throw Exception(Translate("Printing", kEncryption));
     if (ours && cups_.httpGetStatus(http_) == HTTP_STATUS_ERROR) ThrowTransportFailure();
     // A print is sent to the server the settings name, never on to another one.
     if (status >= HTTP_STATUS_MULTIPLE_CHOICES && status < HTTP_STATUS_BAD_REQUEST) {
         const char* target = cups_.httpGetField(http_, HTTP_FIELD_LOCATION);
-        throw Exception("The print server sent the request elsewhere (HTTP " +
-                        std::to_string(int(status)) +
-                        (target && *target ? " to " + Shortened(target) : "") + ").");
+        const std::string code = std::to_string(int(status));
+        throw Exception(
+            target && *target
+                ? Fill(Translate("Printing",
+                                 "The print server sent the request elsewhere (HTTP %1 to %2)."),
+                       {code, Shortened(target)})
+                : Fill(Translate("Printing",
+                                 "The print server sent the request elsewhere (HTTP %1)."),
+                       {code}));
     }
     throw Exception(
-        "The print server refused the request: " + std::string(cups_.httpStatus(status)) +
-        " (HTTP " + std::to_string(int(status)) + ").");
+        Fill(Translate("Printing", "The print server refused the request: %1 (HTTP %2)."),
+             {cups_.httpStatus(status), std::to_string(int(status))}));
 }
 
 void PrintConnection::WatchSocket() { watchdog_.Watch(cups_.httpGetFd(http_)); }

@@ -6,6 +6,7 @@
 #include "PrintConnection.h"
 #include "PrintLimits.h"
 #include "ShortText.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <atomic>
@@ -22,15 +23,24 @@
 
 namespace {
 
-const char* const kNoDefault = "There is no default printer currently selected";
-const char* const kFateUnknown = "Whether the page prints could not be found out; the program "
-                                 "has asked the print server to cancel it.";
-const char* const kNeverWhole =
-    "The page did not reach the print server whole, so it will not print.";
-const char* const kCancelNotReached = "Whether the page prints could not be found out, and the "
-                                      "print server could not be reached to cancel it.";
-const char* const kPrintedAfterAll = "The page has printed after all.";
-const char* const kWillNotPrint = "The page will not print.";
+const char* const kNoDefault =
+    Translatable("Printing", "There is no default printer currently selected");
+const char* const kFateUnknown =
+    Translatable("Printing", "Whether the page prints could not be found out; the program "
+                             "has asked the print server to cancel it.");
+const char* const kNeverWhole = Translatable(
+    "Printing", "The page did not reach the print server whole, so it will not print.");
+const char* const kCancelNotReached =
+    Translatable("Printing", "Whether the page prints could not be found out, and the "
+                             "print server could not be reached to cancel it.");
+const char* const kPrintedAfterAll = Translatable("Printing", "The page has printed after all.");
+const char* const kWillNotPrint = Translatable("Printing", "The page will not print.");
+
+// What a verdict that comes late begins with: the window's timeout once it has given up on
+// the print, else the failure itself.
+std::string CauseSaid(bool abandoned, const std::string& failure) {
+    return abandoned ? Translate("Printing", kPrintTimedOut) : failure;
+}
 
 std::atomic<int> underWay{0};
 
@@ -210,7 +220,8 @@ PrintConversation::Start(const Cups& cups, const std::string& title,
     } catch (const std::system_error& error) {
         --underWay;
         pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-        throw Exception(std::string("The print could not be started: ") + error.what());
+        throw Exception(
+            Fill(Translate("Printing", "The print could not be started: %1"), {error.what()}));
     }
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return conversation;
@@ -223,7 +234,9 @@ PrintConversation::PrintConversation(const Cups& cups, std::string title,
       watchdog_(deadline_),
       lookUpWatchdog_(windowLimit + PrintLimits::kJobLookUp + PrintLimits::kLateVerdict),
       wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-    if (wake_ < 0) throw Exception("The print could not be started: no event descriptor.");
+    if (wake_ < 0)
+        throw Exception(Fill(Translate("Printing", "The print could not be started: %1"),
+                             {Translate("Printing", "no event descriptor.")}));
 }
 
 PrintConversation::~PrintConversation() { close(wake_); }
@@ -272,9 +285,10 @@ void PrintConversation::Abandon() {
             stage_ = Stage::Failed;
             // A job whose page never went cannot print, whatever the server does with it.
             doubtSaid_ = pageGoing_;
-            failure_ = pageGoing_    ? std::string(kPrintTimedOut) + " " + kFateUnknown
-                       : mayHoldJob_ ? std::string(kPrintTimedOut) + " " + kNeverWhole
-                                     : kPrintTimedOut;
+            const std::string timedOut = Translate("Printing", kPrintTimedOut);
+            failure_ = pageGoing_    ? timedOut + " " + Translate("Printing", kFateUnknown)
+                       : mayHoldJob_ ? timedOut + " " + Translate("Printing", kNeverWhole)
+                                     : timedOut;
         }
     }
     // The job's fate is still asked after, so that the box can be corrected.
@@ -322,7 +336,7 @@ void PrintConversation::Run() {
         } catch (const std::exception& error) {
             failure = error.what();
         } catch (...) {
-            failure = "The print failed.";
+            failure = Translate("Printing", "The print failed.");
         }
         // The failed connection closes before the cancel: the server may refuse to cancel a
         // job whose document is still arriving.
@@ -333,8 +347,9 @@ void PrintConversation::Run() {
         // The page never went, so it cannot print; the job, found by its name when its number
         // never came, must not wait for it.
         const Cancel cancel = CancelJob(cups_, job.id, jobName_, job.printerUri, job.resource);
-        Publish(Stage::Failed,
-                cancel == Cancel::NotReached ? failure + " " + kNeverWhole : failure);
+        Publish(Stage::Failed, cancel == Cancel::NotReached
+                                   ? failure + " " + Translate("Printing", kNeverWhole)
+                                   : failure);
     } else if (!failure.empty()) {
         Publish(Stage::Failed, failure);
     }
@@ -358,7 +373,7 @@ void PrintConversation::FindOutWhatBecameOf(const Job& job, const std::string& f
         const std::lock_guard lock(mutex_);
         if (!abandoned_) {
             stage_ = Stage::Failed;
-            failure_ = failure + " " + kFateUnknown;
+            failure_ = failure + " " + Translate("Printing", kFateUnknown);
             doubtSaid_ = true;
             Wake();
         }
@@ -383,9 +398,9 @@ void PrintConversation::FindOutWhatBecameOf(const Job& job, const std::string& f
     const std::lock_guard lock(mutex_);
     if (fate.state != 0) {
         // The server said it was still waiting for the page, which goes no more.
-        failure_ = (abandoned_ ? kPrintTimedOut : failure) + " " + kNeverWhole;
+        failure_ = CauseSaid(abandoned_, failure) + " " + Translate("Printing", kNeverWhole);
     } else if (doubtSaid_) {
-        failure_ = (abandoned_ ? kPrintTimedOut : failure) + " " + kCancelNotReached;
+        failure_ = CauseSaid(abandoned_, failure) + " " + Translate("Printing", kCancelNotReached);
     }
     stage_ = Stage::Failed;
     Wake();
@@ -399,8 +414,8 @@ void PrintConversation::Decide(bool prints, const std::string& failure) {
             if (!prints) failure_ = failure;
         } else if (doubtSaid_) {
             // The box may be up with words of doubt: they give way to the truth.
-            failure_ = (abandoned_ ? kPrintTimedOut : failure) + " " +
-                       (prints ? kPrintedAfterAll : kWillNotPrint);
+            failure_ = CauseSaid(abandoned_, failure) + " " +
+                       Translate("Printing", prints ? kPrintedAfterAll : kWillNotPrint);
         }
     }
     Wake();
@@ -426,9 +441,9 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
                            "requested-attributes", nullptr, "printer-name");
         const Ipp answer = connection.Ask(request, "/", {}, IPP_STATUS_ERROR_NOT_FOUND);
         if (cups_.ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND)
-            throw Exception(kNoDefault);
+            throw Exception(Translate("Printing", kNoDefault));
         destination.name = Text(cups_, answer.get(), "printer-name", IPP_TAG_NAME);
-        if (destination.name.empty()) throw Exception(kNoDefault);
+        if (destination.name.empty()) throw Exception(Translate("Printing", kNoDefault));
     }
     const DestinationOptions options(cups_, destination);
 
@@ -436,10 +451,12 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
     if (cups_.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
                                cups_.ippPort(), "/printers/%s",
                                destination.name.c_str()) < HTTP_URI_STATUS_OK)
-        throw Exception((destination.origin.empty() ? "The print server" : destination.origin) +
-                        " names a printer of " + std::to_string(destination.name.size()) +
-                        " bytes, longer than any printer's name: \"" + Shortened(destination.name) +
-                        "\".");
+        throw Exception(
+            Fill(Translate("Printing", "%1 names a printer of %2 bytes, longer than "
+                                       "any printer's name: \"%3\"."),
+                 {destination.origin.empty() ? Translate("Printing", "The print server")
+                                             : destination.origin,
+                  std::to_string(destination.name.size()), Shortened(destination.name)}));
     {
         const Ipp request = connection.Request(IPP_OP_GET_PRINTER_ATTRIBUTES, uri);
         const char* wanted[] = {"printer-uri-supported", kPaperAttributes[0], kPaperAttributes[1]};
@@ -450,9 +467,9 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
         const Ipp answer =
             connection.Ask(request, "/", {}, named ? IPP_STATUS_ERROR_NOT_FOUND : IPP_STATUS_OK);
         if (named && cups_.ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND)
-            throw Exception(destination.origin + " names the printer \"" +
-                            Shortened(destination.name) +
-                            "\", which the print server does not have.");
+            throw Exception(Fill(Translate("Printing", "%1 names the printer \"%2\", which the "
+                                                       "print server does not have."),
+                                 {destination.origin, Shortened(destination.name)}));
         job.printerUri = Text(cups_, answer.get(), "printer-uri-supported", IPP_TAG_URI);
         if (job.printerUri.empty()) job.printerUri = uri;
         char scheme[32], user[256], host[256], resource[1024];
@@ -469,7 +486,7 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
     Publish(Stage::PaperKnown);
 
     std::string page;
-    if (!AwaitPage(page) || !MayCreateJob()) throw Exception(kPrintTimedOut);
+    if (!AwaitPage(page) || !MayCreateJob()) throw Exception(Translate("Printing", kPrintTimedOut));
     {
         const Ipp request = connection.Request(IPP_OP_CREATE_JOB, job.printerUri);
         cups_.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
@@ -479,7 +496,8 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
         const Ipp answer = connection.Ask(request, job.resource.c_str());
         ipp_attribute_t* id = cups_.ippFindAttribute(answer.get(), "job-id", IPP_TAG_INTEGER);
         job.id = id ? cups_.ippGetInteger(id, 0) : 0;
-        if (job.id <= 0) throw Exception("The print server created no job for the page.");
+        if (job.id <= 0)
+            throw Exception(Translate("Printing", "The print server created no job for the page."));
     }
     {
         job.pageSent = true;
@@ -497,7 +515,7 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
         connection.Ask(request, job.resource.c_str(), page);
     }
     // Too late once the window has decided: the page must not print against its word.
-    if (!Publish(Stage::Printed)) throw Exception(kPrintTimedOut);
+    if (!Publish(Stage::Printed)) throw Exception(Translate("Printing", kPrintTimedOut));
 }
 
 bool PrintConversation::Publish(Stage stage, const std::string& failure) {

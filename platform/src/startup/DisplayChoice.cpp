@@ -1,5 +1,6 @@
 // The start-up platform decision: the user's choice, else X11, else Wayland, else why not.
 #include "DisplayChoice.h"
+#include "Translation.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +13,7 @@ std::string Env(const char* name) {
 }
 
 const char* const kWaylandPlugin =
-    "Qt's Wayland plugin, which the Debian package qt6-wayland installs";
+    Translatable("Startup", "Qt's Wayland plugin, which the Debian package qt6-wayland installs");
 
 std::string WaylandSocketPath(const DisplaySettings& s, const std::string& name) {
     if (name.front() == '/') return name;
@@ -20,27 +21,34 @@ std::string WaylandSocketPath(const DisplaySettings& s, const std::string& name)
 }
 
 std::string XTried(const DisplaySettings& s) {
-    if (s.xDisplay.empty()) return "DISPLAY is not set";
-    return "no X server answers at " + XDisplayAsGiven(s);
+    if (s.xDisplay.empty()) return Translate("Startup", "DISPLAY is not set");
+    return Fill(Translate("Startup", "no X server answers at %1"), {XDisplayAsGiven(s)});
 }
 
 // Qt's own connection to an X server or a Wayland compositor that accepts and never answers
 // waits for ever: the display of the user's choice is asked first, within a limit.
 PlatformChoice TryChosen(const DisplaySettings& s, const DisplayProbes& probes) {
     const std::string name = s.chosenPlatform.substr(0, s.chosenPlatform.find(':'));
-    const std::string failed = "cannot open a window on the platform " + name + ": ";
+    const auto failed = [&](const std::string& why) {
+        return PlatformChoice{
+            "",
+            Fill(Translate("Startup", "cannot open a window on the platform %1: %2"), {name, why}) +
+                "."};
+    };
     if (name == "xcb" && (s.xDisplay.empty() || !probes.xServerAnswers(s.xDisplay)))
-        return {"", failed + XTried(s) + "."};
+        return failed(XTried(s));
     if (name != "wayland" && name != "wayland-egl") return {};
     // Qt's Wayland plugin falls back to this name, as the compositors name their socket.
     const std::string path =
         WaylandSocketPath(s, s.waylandDisplay.empty() ? "wayland-0" : s.waylandDisplay);
     if (path.empty())
-        return {"", failed + "XDG_RUNTIME_DIR is not set, where the Wayland "
-                             "compositor's socket would be."};
+        return failed(Translate("Startup", "XDG_RUNTIME_DIR is not set, where the Wayland "
+                                           "compositor's socket would be"));
     if (!probes.waylandAnswers(path))
-        return {"", failed + "no Wayland compositor answers at " + path + "."};
-    if (!probes.waylandPluginInstalled()) return {"", failed + "it needs " + kWaylandPlugin + "."};
+        return failed(Fill(Translate("Startup", "no Wayland compositor answers at %1"), {path}));
+    if (!probes.waylandPluginInstalled())
+        return failed(
+            Fill(Translate("Startup", "it needs %1"), {Translate("Startup", kWaylandPlugin)}));
     return {};
 }
 
@@ -74,24 +82,28 @@ PlatformChoice ChoosePlatform(const DisplaySettings& s, const DisplayProbes& pro
     if (!s.chosenPlatform.empty()) return TryChosen(s, probes);
     if (!s.xDisplay.empty() && probes.xServerAnswers(s.xDisplay)) return {"xcb", ""};
     if (s.xDisplay.empty() && s.waylandDisplay.empty())
-        return {"", "no graphical display found; run it on a desktop, or set DISPLAY to an X "
-                    "server (for example DISPLAY=:0)."};
+        return {"", Translate("Startup", "no graphical display found; run it on a desktop, or set "
+                                         "DISPLAY to an X server (for example DISPLAY=:0).")};
 
     std::string waylandTried;
     if (s.waylandDisplay.empty()) {
-        waylandTried = "WAYLAND_DISPLAY is not set";
+        waylandTried = Translate("Startup", "WAYLAND_DISPLAY is not set");
     } else {
         const std::string path = WaylandSocketPath(s, s.waylandDisplay);
         if (path.empty()) {
-            waylandTried = "WAYLAND_DISPLAY=" + s.waylandDisplay +
-                           " cannot be found because XDG_RUNTIME_DIR is not set";
+            waylandTried = Fill(Translate("Startup", "WAYLAND_DISPLAY=%1 cannot be found because "
+                                                     "XDG_RUNTIME_DIR is not set"),
+                                {s.waylandDisplay});
         } else if (!probes.waylandAnswers(path)) {
-            waylandTried = "no Wayland compositor answers at " + path;
+            waylandTried =
+                Fill(Translate("Startup", "no Wayland compositor answers at %1"), {path});
         } else if (probes.waylandPluginInstalled()) {
             return {"wayland", ""};
         } else {
-            waylandTried = "the Wayland compositor at " + path + " needs " + kWaylandPlugin;
+            waylandTried = Fill(Translate("Startup", "the Wayland compositor at %1 needs %2"),
+                                {path, Translate("Startup", kWaylandPlugin)});
         }
     }
-    return {"", "cannot open a window: " + XTried(s) + ", and " + waylandTried + "."};
+    return {"", Fill(Translate("Startup", "cannot open a window: %1, and %2."),
+                     {XTried(s), waylandTried})};
 }

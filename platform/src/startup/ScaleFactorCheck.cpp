@@ -1,5 +1,6 @@
 // Qt's scale factor from the environment, checked before Qt reads it.
 #include "ScaleFactorCheck.h"
+#include "Translation.h"
 
 #include <QByteArray>
 #include <cmath>
@@ -21,6 +22,7 @@ std::string IgnoreUnusableScaleFactor() {
     const double factor = value.toDouble(&isNumber); // as Qt reads it
     if (!isNumber || (std::isfinite(factor) && factor > 0 && factor <= kLargest)) return {};
     unsetenv(kVariable);
-    return std::string(kVariable) + "=" + value.toStdString() +
-           " is not a scale factor windows can be drawn at (above 0, at most 16); ignored.";
+    return Fill(Translate("Startup", "%1=%2 is not a scale factor windows can be drawn at (above "
+                                     "0, at most 16); ignored."),
+                {kVariable, value.toStdString()});
 }

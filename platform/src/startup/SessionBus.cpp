@@ -1,5 +1,6 @@
 // The desktop's session bus, asked before Qt starts whether it answers.
 #include "SessionBus.h"
+#include "Translation.h"
 
 #include "SocketAnswers.h"
 #include "WithinLimit.h"
@@ -332,6 +333,7 @@ std::string LeaveSilentSessionBus() {
     UseNoSessionBus();
     // Without an address and with no bus to be found, nothing could have been reached anyway.
     if (reach == Reach::Skipped && !given) return {};
-    return "the session bus at " + address +
-           " does not answer; starting without the accessibility bridge.";
+    return Fill(Translate("Startup", "the session bus at %1 does not answer; starting without "
+                                     "the accessibility bridge."),
+                {address});
 }

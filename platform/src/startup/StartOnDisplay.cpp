@@ -1,5 +1,6 @@
 // Start-up on a usable display: the platform decision applied, and Qt's own failure caught.
 #include "StartOnDisplay.h"
+#include "Translation.h"
 
 #include "DisplayChoice.h"
 #include "DisplayProbes.h"
@@ -34,14 +35,19 @@ void Say(const std::string& programName, const std::string& what) {
     std::_Exit(1);
 }
 
-// The Debian package that installs Qt's platform plugin of that name, as a clause.
-std::string PluginPackageHint(const std::string& plugin) {
+// That Qt's platform plugin of that name is missing, and the Debian package that installs it.
+std::string PluginMissing(const std::string& plugin) {
     static const std::map<std::string, std::string> packages{
         {"wayland", "qt6-wayland"},  {"wayland-egl", "qt6-wayland"}, {"xcb", "libqt6gui6"},
         {"offscreen", "libqt6gui6"}, {"minimal", "libqt6gui6"},      {"linuxfb", "libqt6gui6"},
         {"eglfs", "libqt6opengl6"},  {"vnc", "qt6-qpa-plugins"}};
     const auto found = packages.find(plugin);
-    return found == packages.end() ? "" : "; the Debian package " + found->second + " installs it";
+    return found == packages.end()
+               ? Fill(Translate("Startup", "Qt's platform plugin \"%1\" is not installed."),
+                      {plugin})
+               : Fill(Translate("Startup", "Qt's platform plugin \"%1\" is not installed; the "
+                                           "Debian package %2 installs it."),
+                      {plugin, found->second});
 }
 
 // Qt ends a failed platform start with several lines and an abort. While it starts, its
@@ -86,9 +92,7 @@ private:
             QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
         for (const Held& m : held)
             if (const QRegularExpressionMatch found = notFound.match(m.text); found.hasMatch())
-                return "Qt's platform plugin \"" + found.captured(1) + "\" is not installed" +
-                       QString::fromStdString(PluginPackageHint(found.captured(1).toStdString())) +
-                       ".";
+                return QString::fromStdString(PluginMissing(found.captured(1).toStdString()));
         const bool loaderOnly = fatal.contains(QStringLiteral("no Qt platform plugin could be"));
         for (const Held& m : held) {
             const bool qpa = QString::fromStdString(m.category).startsWith("qt.qpa");
@@ -96,7 +100,8 @@ private:
                 !m.text.contains(QStringLiteral("Could not load the Qt platform plugin")))
                 return m.text.section('\n', 0, 0);
         }
-        return loaderOnly ? QStringLiteral("Qt's platform plugin could not be started.")
+        return loaderOnly ? QString::fromStdString(
+                                Translate("Startup", "Qt's platform plugin could not be started."))
                           : fatal.section('\n', 0, 0);
     }
 
@@ -108,8 +113,11 @@ private:
             return;
         }
         const std::string why = PlainWhy(text, state_.held).toStdString();
-        const std::string platform = state_.platform.empty() ? "" : " " + state_.platform;
-        Fail(state_.programName, "cannot open a window on the platform" + platform + ": " + why);
+        Fail(state_.programName,
+             state_.platform.empty()
+                 ? Fill(Translate("Startup", "cannot open a window on the platform: %1"), {why})
+                 : Fill(Translate("Startup", "cannot open a window on the platform %1: %2"),
+                        {state_.platform, why}));
     }
 };
 
@@ -173,8 +181,10 @@ std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv, const std::
         watch.emplace(
             settings.xDisplay, XServerStillAnswers,
             [programName, &settings] {
-                Fail(programName, "cannot open a window: the X server at " +
-                                      XDisplayAsGiven(settings) + " stopped answering.");
+                Fail(programName,
+                     Fill(Translate("Startup",
+                                    "cannot open a window: the X server at %1 stopped answering."),
+                          {XDisplayAsGiven(settings)}));
             },
             kXWatchInterval);
     auto application = std::make_unique<QApplication>(argc, argv);
@@ -184,10 +194,11 @@ std::unique_ptr<QApplication> StartOnDisplay(int& argc, char** argv, const std::
     // Only X offers visuals Qt cannot paint on; elsewhere the check would cost a surface.
     if (QGuiApplication::platformName() == "xcb" && !WindowsCanBePainted()) {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        Fail(programName, "cannot draw on the X display " + settings.xDisplay +
-                              ": Qt cannot paint in its " +
-                              std::to_string(screen ? screen->depth() : 0) +
-                              "-bit colours; use a display with 16 or 24 bits per pixel.");
+        Fail(programName,
+             Fill(Translate("Startup", "cannot draw on the X display %1: Qt cannot paint in its "
+                                       "%2-bit colours; use a display with 16 or 24 bits per "
+                                       "pixel."),
+                  {settings.xDisplay, std::to_string(screen ? screen->depth() : 0)}));
     }
     watch.reset(); // Qt's connection has answered all it asked
     return application;

@@ -2,6 +2,7 @@
 #include "WholeFile.h"
 
 #include "Exception.h"
+#include "Translation.h"
 
 #include <atomic>
 #include <cerrno>
@@ -78,8 +79,9 @@ void RefuseLinkPlantedInSharedFolder(const std::string& link, const struct stat&
     if (stat(FolderOf(link).c_str(), &folder) != 0) return;
     const mode_t shared = S_ISVTX | S_IWOTH;
     if ((folder.st_mode & shared) != shared || folder.st_uid == linked.st_uid) return;
-    throw Exception(std::string(std::strerror(EACCES)) + ": the symbolic link " + link +
-                    " belongs to another user, in a folder everyone may write");
+    throw Exception(Fill(Translate("Files", "%1: the symbolic link %2 belongs to another user, in "
+                                            "a folder everyone may write"),
+                         {std::strerror(EACCES), link}));
 }
 
 // The file a path names, with its symbolic links followed as open(2) follows them: a dangling
@@ -236,8 +238,9 @@ void Replace(const std::string& path, const struct stat* old, std::string_view b
         const int error = errno;
         // The file itself could have been written in place (the caller has seen to that).
         if (old && (error == EACCES || error == EPERM))
-            throw Exception(std::string(std::strerror(error)) + ": the folder " + folder +
-                            " must be writable, for the file is replaced only by a whole one");
+            throw Exception(Fill(Translate("Files", "%1: the folder %2 must be writable, for the "
+                                                    "file is replaced only by a whole one"),
+                                 {std::strerror(error), folder}));
         FailWith(error);
     }
     const int fd = temporary.Descriptor();
