@@ -86,7 +86,9 @@ protected:
             EXPECT_TRUE(IsPseudo(shown)) << shown.toStdString();
         } else {
             EXPECT_NE(shown, QString::fromUtf8(english)) << "left in English";
-            if (expected) EXPECT_EQ(shown, QString::fromUtf8(expected));
+            if (expected) {
+                EXPECT_EQ(shown, QString::fromUtf8(expected));
+            }
         }
     }
 };
@@ -125,8 +127,9 @@ TEST_P(InLanguage, EveryLineOfTheInstructionsIsWholeInTheMemo) {
     EXPECT_TRUE(ShowsEveryLineWhole(*memo)) << text.toStdString();
     // A translation breaks its own lines to the box, so that they show at the designed size
     // as the English do; only the pseudo-language's longer lines may take a smaller one.
-    if (GetParam().solve && QFontDatabase::hasFamily("Liberation Sans"))
+    if (GetParam().solve && QFontDatabase::hasFamily("Liberation Sans")) {
         EXPECT_EQ(memo->font().pixelSize(), 13) << "a line too long for the box";
+    }
 }
 
 // Qt's own texts, in the instructions' context menu, from the system's Qt translations.
@@ -176,19 +179,22 @@ TEST_P(InLanguage, TheSolutionDialogSpeaksTheLanguage) {
     ExpectIsTheLanguages(lines[1], "Press OK to continue search");
     // "Information" is the same word in some languages.
     EXPECT_EQ(title.toStdString(), Translate("Dialogs", "Information"));
-    if (!GetParam().solve) EXPECT_TRUE(IsPseudo(title));
-    if (!IsEnglish(GetParam()))
+    if (!GetParam().solve) {
+        EXPECT_TRUE(IsPseudo(title));
+    }
+    if (!IsEnglish(GetParam())) {
         EXPECT_FALSE(description.contains("Every ring sums to"));
-    else
+    } else {
         EXPECT_EQ(
             description,
             "Solution 1: A 4, B 9, C 1, D 3, E 8, F 2, G 5, H 6, I 7. Every ring sums to 13.");
+    }
     EXPECT_TRUE(description.contains("A 4, B 9, C 1")) << description.toStdString();
     EXPECT_TRUE(buttonsFit);
     EXPECT_TRUE(textFits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::ValuesIn(kLanguages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
