@@ -7,6 +7,7 @@
 #include "Identity.h"
 #include "Layout.h"
 #include "ModalAnswerer.h"
+#include "NotSmallFiles.h"
 #include "PrintServer.h"
 #include "ResidentMemory.h"
 
@@ -759,7 +760,8 @@ TEST_F(Printing, ANameServerThatNeverAnswersEndsWithinTheLimitAndLeavesTheNextPr
     EXPECT_GE(watch.boxAfterMs, 9000) << "the look-up did not wait: " << watch.shown.toStdString();
     EXPECT_LT(watch.boxAfterMs, kBoxWithinMs);
     EXPECT_LT(watch.longestGapMs, 1000) << "the window stopped responding for a while";
-    EXPECT_TRUE(watch.shown.contains("did not answer in time")) << watch.shown.toStdString();
+    EXPECT_TRUE(watch.shown.contains("could not be looked up in time"))
+        << watch.shown.toStdString();
 
     UsePrintServer(PrintServerSocket(), "worksheets");
     Print();
@@ -1053,31 +1055,15 @@ TEST_F(Printing, SettingsThatAreNotSmallFilesAreIgnoredWithoutWaiting) {
     const auto threads = [] {
         return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
     };
-    struct Kind {
-        const char* name;
-        std::function<bool(const QString&)> make;
-    };
-    const Kind kinds[] = {
-        {"FIFO", [](const QString& at) { return mkfifo(at.toLocal8Bit().constData(), 0600) == 0; }},
-        {"link to /dev/zero", [](const QString& at) { return QFile::link("/dev/zero", at); }},
-        {"link to /dev/urandom", [](const QString& at) { return QFile::link("/dev/urandom", at); }},
-        {"folder", [](const QString& at) { return QDir().mkdir(at); }},
-        {"100 MB file",
-         [](const QString& at) {
-             QFile file(at);
-             return file.open(QIODevice::WriteOnly) && file.resize(100 << 20);
-         }},
-    };
     const QString places[] = {PrintServerDir() + "/.cups/lpoptions",
                               ClientSettings() + "/lpoptions"};
     QDir().mkpath(PrintServerDir() + "/.cups");
-    const auto remove = [](const QString& at) { QFile::remove(at) || QDir().rmdir(at); };
     Print(); // the toolkit's own threads and memory are there from the first print on
     ASSERT_EQ(PrintedPage().pages, 1);
     for (const QString& place : places) {
-        for (const Kind& kind : kinds) {
+        for (const NotASmallFile& kind : kNotSmallFiles) {
             const std::string name = kind.name + std::string(" at ") + place.toStdString();
-            remove(place);
+            RemoveMade(place);
             ASSERT_TRUE(kind.make(place)) << name;
             const long residentBefore = ResidentBytes();
             const qsizetype threadsBefore = threads();
@@ -1096,7 +1082,7 @@ TEST_F(Printing, SettingsThatAreNotSmallFilesAreIgnoredWithoutWaiting) {
             const qint64 cpuBefore = cpuMs();
             QTest::qWait(500);
             EXPECT_LT(cpuMs() - cpuBefore, 150) << name << ": CPU spent after the print";
-            remove(place);
+            RemoveMade(place);
             EXPECT_EQ(PrintedPage().pages, 1) << name;
         }
     }

@@ -136,9 +136,16 @@ QByteArray FreshPrintPage(const TForm& form, const PrintPaperSize& paper,
 void SetPrintLibraryName(const std::string& name) { ::SetPrintLibraryName(name); }
 
 namespace {
+// The settings files as a print reads them now, read here and at once.
+PrintSettings SettingsNow() {
+    PrintSettings settings = SettingsPlaces(PrintEnvironment::Now());
+    ReadAll(settings);
+    return settings;
+}
+
 std::map<std::string, std::string> OptionsOf(const DestinationName& destination,
                                              const std::vector<std::string>& names) {
-    const DestinationOptions options(OpenCups(), destination);
+    const DestinationOptions options(OpenCups(), SettingsNow(), destination);
     std::map<std::string, std::string> values;
     for (const std::string& name : names)
         if (const char* value = options.Get(name.c_str())) values[name] = value;
@@ -147,7 +154,8 @@ std::map<std::string, std::string> OptionsOf(const DestinationName& destination,
 } // namespace
 
 SavedDestination SavedDefaultDestination(const std::vector<std::string>& optionNames) {
-    const DestinationName destination = DefaultDestinationName();
+    const DestinationName destination =
+        DefaultDestinationName(PrintEnvironment::Now(), SettingsNow());
     return {destination.name, destination.instance, destination.origin,
             OptionsOf(destination, optionNames)};
 }

@@ -1,5 +1,6 @@
 #include "PrintConversation.h"
 
+#include "ClientSettings.h"
 #include "DestinationSettings.h"
 #include "Exception.h"
 #include "PrintConnection.h"
@@ -161,7 +162,7 @@ PrintConversation::Start(const Cups& cups, const std::string& title,
 
 PrintConversation::PrintConversation(const Cups& cups, std::string title,
                                      std::chrono::steady_clock::time_point windowLimit)
-    : cups_(cups), title_(std::move(title)),
+    : cups_(cups), title_(std::move(title)), environment_(PrintEnvironment::Now()),
       deadline_(windowLimit - PrintLimits::kWindow + PrintLimits::kConversation),
       watchdog_(deadline_), lookUpWatchdog_(windowLimit + PrintLimits::kJobLookUp),
       wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
@@ -207,13 +208,16 @@ bool PrintConversation::GiveUpAtLimit() {
 }
 
 void PrintConversation::Abandon() {
+    // A settings file or a name look-up that did not answer is named, not the print server.
+    const std::string stalled = watchdog_.WaitingOn();
     {
         const std::lock_guard lock(mutex_);
         abandoned_ = true;
         if (stage_ < Stage::Printed) {
             stage_ = Stage::Failed;
-            failure_ =
-                mayHoldJob_ ? std::string(kPrintTimedOut) + " " + kFateUnknown : kPrintTimedOut;
+            failure_ = !stalled.empty() ? stalled
+                       : mayHoldJob_    ? std::string(kPrintTimedOut) + " " + kFateUnknown
+                                        : kPrintTimedOut;
         }
     }
     watchdog_.GiveUp();
@@ -248,6 +252,8 @@ void PrintConversation::Run() {
     {
         std::optional<PrintConnection> connection;
         try {
+            settings_ = ReadPrintSettings(environment_, watchdog_);
+            UseClientSettings(cups_, environment_, settings_);
             connection.emplace(cups_, watchdog_, RemainingMs());
             Converse(*connection, job);
         } catch (const std::exception& error) {
@@ -314,7 +320,7 @@ bool PrintConversation::MayCreateJob() {
 }
 
 void PrintConversation::Converse(PrintConnection& connection, Job& job) {
-    DestinationName destination = DefaultDestinationName();
+    DestinationName destination = DefaultDestinationName(environment_, settings_);
     if (destination.name.empty()) {
         const Ipp request = connection.Request(IPP_OP_CUPS_GET_DEFAULT);
         cups_.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD,
@@ -325,7 +331,7 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
         destination.name = Text(cups_, answer.get(), "printer-name", IPP_TAG_NAME);
         if (destination.name.empty()) throw Exception(kNoDefault);
     }
-    const DestinationOptions options(cups_, destination);
+    const DestinationOptions options(cups_, settings_, destination);
 
     char uri[HTTP_MAX_URI];
     if (cups_.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",

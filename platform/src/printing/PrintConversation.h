@@ -4,6 +4,7 @@
 
 #include "CupsLibrary.h"
 #include "PrintPaper.h"
+#include "SettingsFiles.h"
 #include "Watchdog.h"
 
 #include <chrono>
@@ -80,6 +81,8 @@ private:
     // A copy: the library's table may be replaced while this thread still runs.
     const Cups cups_;
     const std::string title_;
+    const PrintEnvironment environment_;
+    PrintSettings settings_; // the conversation's thread alone
     const std::chrono::steady_clock::time_point deadline_;
     Watchdog watchdog_;
     // The look-up of the job's fate, given up by Abandon.

@@ -3,7 +3,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
+#include <string>
 
 // The conversation tells it which socket it is using; giving up shuts that socket down, so
 // that whatever libcups waits on there (a read, a write, a TLS handshake) ends at once. A
@@ -29,10 +31,19 @@ public:
     // The conversation's thread: the socket now in use, or -1 for none.
     void Watch(int socket);
 
+    // What the conversation waits on when it is not the print server (a settings file, a name
+    // look-up), as words that say it did not answer in time; an empty function or empty words
+    // mean the print server. words runs under a lock of the watchdog's own and may be called
+    // from any thread, also after the wait it describes has been given up.
+    void SetWaitingOn(std::function<std::string()> words);
+    std::string WaitingOn() const;
+
 private:
     const std::chrono::steady_clock::time_point deadline_;
     std::atomic<bool> givenUp_{false};
     int cancel_ = 0; // written atomically; libcups reads it as a plain int
     std::mutex mutex_;
     int watched_ = -1; // our duplicate of the socket in use
+    mutable std::mutex wordsMutex_;
+    std::function<std::string()> waitingOn_;
 };
