@@ -400,12 +400,20 @@ constexpr qint64 kBoxWithinMs = 11000;
 
 // The most of one answer from the print server that a print may hold.
 constexpr qsizetype kAnswerLimit = 1 << 20;
-// The memory a failing print may take beside its answer: the page, the box. The sanitizers
-// pad every allocation and keep freed memory aside, so that nothing is used again.
-#ifdef __SANITIZE_ADDRESS__
+// The memory a failing print may take beside its answer: the page, the box. The address
+// sanitizer pads every allocation and keeps freed memory aside, so that nothing is used again;
+// the thread sanitizer keeps a shadow of every byte touched.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr long kPrintMemoryRoom = 16l << 20;
 #else
 constexpr long kPrintMemoryRoom = 4l << 20;
+#endif
+// What each byte a print holds costs in resident memory: under the thread sanitizer, the byte
+// and the shadow the sanitizer writes for it.
+#ifdef __SANITIZE_THREAD__
+constexpr long kResidentPerByte = 8;
+#else
+constexpr long kResidentPerByte = 1;
 #endif
 
 // Watches one print from the moment it is made until its error box: when the box opened and
@@ -528,7 +536,8 @@ TEST_P(FailingServers, EndInTheErrorBoxInTimeAndLeaveNoJob) {
     // The most of one answer a print holds, room for the rest of its work and for a few copies
     // of the printer's name the settings give: an answer held far beyond its limit fails here.
     const long nameBytes = c.printer ? long(std::strlen(c.printer)) : 0;
-    EXPECT_LT(peakResident - residentBefore, kAnswerLimit + kPrintMemoryRoom + 4 * nameBytes)
+    EXPECT_LT(peakResident - residentBefore,
+              (kAnswerLimit + 4 * nameBytes) * kResidentPerByte + kPrintMemoryRoom)
         << "memory grew while the print waited, to a peak of "
         << (peakResident - residentBefore) / 1048576.0 << " MiB more";
     const auto jobs = EndedJobsAfter(newest);
