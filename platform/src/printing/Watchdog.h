@@ -10,8 +10,9 @@
 // The conversation tells it which socket it is using; giving up shuts that socket down, so
 // that whatever libcups waits on there (a read, a write, a TLS handshake) ends at once. A
 // connect has no socket of ours yet: it watches CancelFlag(), which libcups looks at every
-// quarter of a second. Every later wait that libcups reports ends too. A name look-up is not
-// reached at all; it holds nothing but the thread. The watchdog holds a duplicate of the
+// quarter of a second. Every later wait that libcups reports ends too. A name look-up or a
+// settings file cannot be reached at all: they run on helpers of their own (OffThread.h),
+// whose waits end at a give-up. The watchdog holds a duplicate of the
 // socket, so that shutting it down can never reach a descriptor that libcups has closed and
 // the system has handed to someone else.
 class Watchdog {
