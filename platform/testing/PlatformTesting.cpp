@@ -5,6 +5,7 @@
 #include "Activation.h"
 #include "BitmapAccess.h"
 #include "BoundedAnswer.h"
+#include "ClientSettings.h"
 #include "CupsLibrary.h"
 #include "DestinationSettings.h"
 #include "DisplayProbes.h"
@@ -22,6 +23,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <thread>
 
 namespace PlatformTesting {
 
@@ -158,6 +160,18 @@ SavedDestination SavedDefaultDestination(const std::vector<std::string>& optionN
         DefaultDestinationName(PrintEnvironment::Now(), SettingsNow());
     return {destination.name, destination.instance, destination.origin,
             OptionsOf(destination, optionNames)};
+}
+
+ClientValues PrintClientValues() {
+    ClientValues values;
+    // libcups keeps its settings per thread: a thread of its own starts afresh, as a print's.
+    std::thread([&] {
+        const Cups& cups = OpenCups();
+        const PrintEnvironment environment = PrintEnvironment::Now();
+        UseClientSettings(cups, environment, SettingsNow());
+        values = {cups.cupsServer(), int(cups.cupsEncryption()), cups.cupsUser()};
+    }).join();
+    return values;
 }
 
 std::map<std::string, std::string> SavedOptions(const std::string& destination,
