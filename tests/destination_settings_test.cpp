@@ -2,13 +2,18 @@
 // and the system's lpoptions files, the print server's default; instances as libcups reads them.
 #include "PlatformTesting.h"
 #include "PrintServer.h"
+#include "ResidentMemory.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -135,6 +140,62 @@ TEST(DestinationSettings, TheDefaultAndItsOptionsComeFromTheFirstPlaceThatNamesO
     }
     unsetenv("LPDEST");
     unsetenv("PRINTER");
+}
+
+// A settings file is read up to 1 MiB and no further, to the byte: at the bound it still
+// names the default, one byte past it counts as absent and the system's file names it.
+TEST(DestinationSettings, AFileOfOneMebibyteIsReadAndOneByteMoreIsNot) {
+    constexpr qsizetype kBound = 1 << 20;
+    const std::string line = "Default mine media=Letter\n";
+    for (const qsizetype size : {kBound - 1, kBound, kBound + 1}) {
+        std::string text = line + "#";
+        text.append(size_t(size) - text.size() - 1, 'x');
+        text += '\n';
+        ASSERT_EQ(qsizetype(text.size()), size);
+        const Settings settings(text.c_str(), "Default theirs\n");
+        unsetenv("LPDEST");
+        unsetenv("PRINTER");
+        EXPECT_EQ(PlatformTesting::SavedDefaultDestination(kOptionNames).name,
+                  size <= kBound ? "mine" : "theirs")
+            << size << " bytes";
+    }
+}
+
+// A file that says it is empty and never ends (the kernel's page map of the reading process)
+// is refused once it has passed the bound, with little memory spent: the read is bounded while
+// it reads, not by the size the file gives.
+TEST(DestinationSettings, AFileThatReportsNoSizeAndNeverEndsIsRefusedWhileItIsRead) {
+    const Settings settings("", "Default theirs\n");
+    const QString user = settings.Home() + "/.cups/lpoptions";
+    ASSERT_TRUE(QFile::link("/proc/self/pagemap", user));
+    unsetenv("LPDEST");
+    unsetenv("PRINTER");
+    const long before = ResidentBytes();
+    std::atomic<bool> done{false};
+    std::string found;
+    std::thread reading([&] {
+        found = PlatformTesting::SavedDefaultDestination(kOptionNames).name;
+        done = true;
+    });
+    // Without the bound the read grows by gigabytes: the test ends the process before that.
+    QElapsedTimer clock;
+    clock.start();
+    while (!done && clock.elapsed() < 10000) {
+        if (ResidentBytes() - before > (256l << 20)) {
+            ADD_FAILURE() << "the read grew past 256 MB";
+            std::fflush(nullptr);
+            _exit(1);
+        }
+        QThread::msleep(5);
+    }
+    if (!done) {
+        ADD_FAILURE() << "the read did not end within 10 s";
+        std::fflush(nullptr);
+        _exit(1);
+    }
+    reading.join();
+    EXPECT_EQ(found, "theirs");
+    EXPECT_LT(ResidentBytes() - before, 64l << 20);
 }
 
 // The options libcups's own lpoptions command lists for the destination, among names.

@@ -7,6 +7,7 @@
 #include "Identity.h"
 #include "Layout.h"
 #include "ModalAnswerer.h"
+#include "NotSmallFiles.h"
 #include "PdfRendering.h"
 #include "PrintFixture.h"
 #include "PrintServer.h"
@@ -324,12 +325,20 @@ TEST_F(Printing, TheInstructionsPrintWholeInTheirDesignedLines) {
 
 // The most of one answer from the print server that a print may hold.
 constexpr qsizetype kAnswerLimit = 1 << 20;
-// The memory a failing print may take beside its answer: the page, the box. The sanitizers
-// pad every allocation and keep freed memory aside, so that nothing is used again.
-#ifdef __SANITIZE_ADDRESS__
+// The memory a failing print may take beside its answer: the page, the box. The address
+// sanitizer pads every allocation and keeps freed memory aside, so that nothing is used again;
+// the thread sanitizer keeps a shadow of every byte touched.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr long kPrintMemoryRoom = 16l << 20;
 #else
 constexpr long kPrintMemoryRoom = 4l << 20;
+#endif
+// What each byte a print holds costs in resident memory: under the thread sanitizer, the byte
+// and the shadow the sanitizer writes for it.
+#ifdef __SANITIZE_THREAD__
+constexpr long kResidentPerByte = 8;
+#else
+constexpr long kResidentPerByte = 1;
 #endif
 
 // Servers that fail in the ways the outside world's do. Each print ends in the error box within
@@ -399,7 +408,8 @@ TEST_P(FailingServers, EndInTheErrorBoxInTimeAndLeaveNoJob) {
     // The most of one answer a print holds, room for the rest of its work and for a few copies
     // of the printer's name the settings give: an answer held far beyond its limit fails here.
     const long nameBytes = c.printer ? long(std::strlen(c.printer)) : 0;
-    EXPECT_LT(peakResident - residentBefore, kAnswerLimit + kPrintMemoryRoom + 4 * nameBytes)
+    EXPECT_LT(peakResident - residentBefore,
+              (kAnswerLimit + 4 * nameBytes) * kResidentPerByte + kPrintMemoryRoom)
         << "memory grew while the print waited, to a peak of "
         << (peakResident - residentBefore) / 1048576.0 << " MiB more";
     const auto jobs = EndedJobsAfter(newest);
@@ -631,7 +641,8 @@ TEST_F(Printing, ANameServerThatNeverAnswersEndsWithinTheLimitAndLeavesTheNextPr
     EXPECT_GE(watch.boxAfterMs, 9000) << "the look-up did not wait: " << watch.shown.toStdString();
     EXPECT_LT(watch.boxAfterMs, kBoxWithinMs);
     EXPECT_LT(watch.longestGapMs, 1000) << "the window stopped responding for a while";
-    EXPECT_TRUE(watch.shown.contains("did not answer in time")) << watch.shown.toStdString();
+    EXPECT_TRUE(watch.shown.contains("could not be looked up in time"))
+        << watch.shown.toStdString();
 
     UsePrintServer(PrintServerSocket(), "worksheets");
     Print();
@@ -925,31 +936,15 @@ TEST_F(Printing, SettingsThatAreNotSmallFilesAreIgnoredWithoutWaiting) {
     const auto threads = [] {
         return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
     };
-    struct Kind {
-        const char* name;
-        std::function<bool(const QString&)> make;
-    };
-    const Kind kinds[] = {
-        {"FIFO", [](const QString& at) { return mkfifo(at.toLocal8Bit().constData(), 0600) == 0; }},
-        {"link to /dev/zero", [](const QString& at) { return QFile::link("/dev/zero", at); }},
-        {"link to /dev/urandom", [](const QString& at) { return QFile::link("/dev/urandom", at); }},
-        {"folder", [](const QString& at) { return QDir().mkdir(at); }},
-        {"100 MB file",
-         [](const QString& at) {
-             QFile file(at);
-             return file.open(QIODevice::WriteOnly) && file.resize(100 << 20);
-         }},
-    };
     const QString places[] = {PrintServerDir() + "/.cups/lpoptions",
                               ClientSettings() + "/lpoptions"};
     QDir().mkpath(PrintServerDir() + "/.cups");
-    const auto remove = [](const QString& at) { QFile::remove(at) || QDir().rmdir(at); };
     Print(); // the toolkit's own threads and memory are there from the first print on
     ASSERT_EQ(PrintedPage().pages, 1);
     for (const QString& place : places) {
-        for (const Kind& kind : kinds) {
+        for (const NotASmallFile& kind : kNotSmallFiles) {
             const std::string name = kind.name + std::string(" at ") + place.toStdString();
-            remove(place);
+            RemoveMade(place);
             ASSERT_TRUE(kind.make(place)) << name;
             const long residentBefore = ResidentBytes();
             const qsizetype threadsBefore = threads();
@@ -968,7 +963,7 @@ TEST_F(Printing, SettingsThatAreNotSmallFilesAreIgnoredWithoutWaiting) {
             const qint64 cpuBefore = cpuMs();
             QTest::qWait(500);
             EXPECT_LT(cpuMs() - cpuBefore, 150) << name << ": CPU spent after the print";
-            remove(place);
+            RemoveMade(place);
             EXPECT_EQ(PrintedPage().pages, 1) << name;
         }
     }

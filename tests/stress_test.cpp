@@ -32,9 +32,9 @@ TEST_F(Repeated, TwentyPrints) {
     EXPECT_EQ(JobsAfter(newest).size(), 20u) << "not every print made a job";
 }
 
-// What 500 prints may add: nothing that grows with each print. The address sanitizer's allocator
-// keeps books of its own that grow a little over so many allocations.
-#ifdef __SANITIZE_ADDRESS__
+// What 500 prints may add: nothing that grows with each print. The sanitizers' allocators keep
+// books of their own that grow a little over so many allocations.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr long kGrowthAllowed = 4l << 20;
 #else
 constexpr long kGrowthAllowed = 1l << 20;

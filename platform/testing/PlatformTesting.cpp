@@ -5,6 +5,7 @@
 #include "Activation.h"
 #include "BitmapAccess.h"
 #include "BoundedAnswer.h"
+#include "ClientSettings.h"
 #include "CupsLibrary.h"
 #include "DestinationSettings.h"
 #include "DisplayProbes.h"
@@ -23,6 +24,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <thread>
 
 namespace PlatformTesting {
 
@@ -142,9 +144,16 @@ void SetPrintLibraryName(const std::string& name) { ::SetPrintLibraryName(name);
 bool PrintLibraryTried() { return CupsTried(); }
 
 namespace {
+// The settings files as a print reads them now, read here and at once.
+PrintSettings SettingsNow() {
+    PrintSettings settings = SettingsPlaces(PrintEnvironment::Now());
+    ReadAll(settings);
+    return settings;
+}
+
 std::map<std::string, std::string> OptionsOf(const DestinationName& destination,
                                              const std::vector<std::string>& names) {
-    const DestinationOptions options(OpenCups(), destination);
+    const DestinationOptions options(OpenCups(), SettingsNow(), destination);
     std::map<std::string, std::string> values;
     for (const std::string& name : names)
         if (const char* value = options.Get(name.c_str())) values[name] = value;
@@ -153,9 +162,22 @@ std::map<std::string, std::string> OptionsOf(const DestinationName& destination,
 } // namespace
 
 SavedDestination SavedDefaultDestination(const std::vector<std::string>& optionNames) {
-    const DestinationName destination = DefaultDestinationName();
+    const DestinationName destination =
+        DefaultDestinationName(PrintEnvironment::Now(), SettingsNow());
     return {destination.name, destination.instance, destination.origin,
             OptionsOf(destination, optionNames)};
+}
+
+ClientValues PrintClientValues() {
+    ClientValues values;
+    // libcups keeps its settings per thread: a thread of its own starts afresh, as a print's.
+    std::thread([&] {
+        const Cups& cups = OpenCups();
+        const PrintEnvironment environment = PrintEnvironment::Now();
+        UseClientSettings(cups, environment, SettingsNow());
+        values = {cups.cupsServer(), int(cups.cupsEncryption()), cups.cupsUser()};
+    }).join();
+    return values;
 }
 
 std::map<std::string, std::string> SavedOptions(const std::string& destination,

@@ -91,6 +91,16 @@ SavedDestination SavedDefaultDestination(const std::vector<std::string>& optionN
 // The same options for a destination named here, "name" or "name/instance".
 std::map<std::string, std::string> SavedOptions(const std::string& destination,
                                                 const std::vector<std::string>& optionNames);
+// The print server, encryption and user that libcups takes on a print's thread, with the
+// settings files and the environment as they are now: read by libcups itself, or given to it
+// when a client.conf is held back.
+struct ClientValues {
+    std::string server;
+    int encryption;
+    std::string user;
+    bool operator==(const ClientValues&) const = default;
+};
+ClientValues PrintClientValues();
 // How the print's reading of one answer ends when the server's body is these bytes, arriving
 // in pieces of at most piece bytes: "whole", "too long", "cut", "lost" or "not an answer".
 std::string ReadPrintAnswer(const QByteArray& body, std::size_t piece);

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Runs a command where every host name is looked up through two name servers that take each
 # question and never answer: in a network namespace of its own, with /etc/resolv.conf replaced
-# there, so that no question leaves this machine. Needs root (as CI runs).
+# there, so that no question leaves this machine. The resolver waits its longest for each
+# (30 s, five times over), so that a look-up outlasts any test. Needs root (as CI runs).
 # Usage: silent_name_servers.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 if [ "${1:-}" != --inside ]; then exec unshare --net --mount --fork "$0" --inside "$@"; fi
 shift
 ip link set lo up
 conf=$(mktemp)
-printf 'nameserver 127.0.0.53\nnameserver 127.0.0.54\n' >"$conf"
+printf 'nameserver 127.0.0.53\nnameserver 127.0.0.54\noptions timeout:30 attempts:5\n' >"$conf"
 mount --bind "$conf" /etc/resolv.conf
 python3 -c '
 import socket, threading

@@ -9,6 +9,9 @@
 // nothing links against the library itself.
 #define TAVENIC_CUPS_FUNCTIONS(X)                                                                  \
     X(cupsServer)                                                                                  \
+    X(cupsSetServer)                                                                               \
+    X(cupsSetEncryption)                                                                           \
+    X(cupsSetUser)                                                                                 \
     X(ippPort)                                                                                     \
     X(cupsEncryption)                                                                              \
     X(cupsUser)                                                                                    \

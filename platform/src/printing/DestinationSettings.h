@@ -1,9 +1,10 @@
-// The default printer as the user's own settings name it, and the options saved for it, read
-// where libcups reads them, without asking the print server. A settings file is read only when
-// it is a regular file of at most 1 MiB, and never with a wait: anything else counts as absent.
+// The default printer as the user's own settings name it, and the options saved for it, as
+// libcups reads them from its lpoptions files, without asking the print server. A settings
+// file that is not a regular file of at most 1 MiB counts as absent (SettingsFiles.h).
 #pragma once
 
 #include "CupsLibrary.h"
+#include "SettingsFiles.h"
 
 #include <string>
 
@@ -14,14 +15,16 @@ struct DestinationName {
 };
 
 // LPDEST, then PRINTER (but not "lp"), then the user's lpoptions, then the system's.
-DestinationName DefaultDestinationName();
+DestinationName DefaultDestinationName(const PrintEnvironment& environment,
+                                       const PrintSettings& settings);
 
 // The options lpoptions saves for a destination: the system's file first, the user's over it.
 // An instance ("name/instance") starts from its printer's options as saved up to its own first
 // line, then takes its own.
 class DestinationOptions {
 public:
-    DestinationOptions(const Cups& cups, const DestinationName& destination);
+    DestinationOptions(const Cups& cups, const PrintSettings& settings,
+                       const DestinationName& destination);
     ~DestinationOptions();
     DestinationOptions(const DestinationOptions&) = delete;
     DestinationOptions& operator=(const DestinationOptions&) = delete;

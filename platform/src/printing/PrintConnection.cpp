@@ -1,18 +1,25 @@
 #include "PrintConnection.h"
 
 #include "BoundedAnswer.h"
+#include "ClientSettings.h"
 #include "Exception.h"
+#include "OffThread.h"
 #include "PrintLimits.h"
 #include "ShortText.h"
 #include "Translation.h"
 #include "Watchdog.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <poll.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -67,8 +74,62 @@ std::string Unreachable(const std::string& where, int error) {
         return Fill(Translate("Printing", "The print server at %1 could not be connected to, "
                                           "and the system gave no reason."),
                     {where});
+    // strerror's text may be shared by every thread.
+    char words[256];
     return Fill(Translate("Printing", "The print server at %1 cannot be reached: %2."),
-                {where, std::strerror(error)});
+                {where, strerror_r(error, words, sizeof words)});
+}
+
+// A name the system answers without asking anyone: a socket's path, libcups's own localhost,
+// an address in digits.
+bool AnsweredAtOnce(const std::string& host) {
+    if (host.starts_with('/') || strcasecmp(host.c_str(), "localhost") == 0) return true;
+    const std::string bare =
+        host.starts_with('[') && host.ends_with(']') ? host.substr(1, host.size() - 2) : host;
+    unsigned char address[16];
+    return inet_pton(AF_INET, bare.c_str(), address) == 1 ||
+           inet_pton(AF_INET6, bare.c_str(), address) == 1;
+}
+
+// The look-up's answer, shared by the helper and whoever waits for it; freed by the last.
+struct LookUp {
+    decltype(&::httpAddrFreeList) free;
+    http_addrlist_t* addresses = nullptr;
+    ~LookUp() {
+        if (addresses) free(addresses);
+    }
+};
+
+std::atomic<bool> lookUpBusy{false};
+
+// The server's addresses, looked up on a helper thread: nothing can end a look-up early, and
+// one that never ends holds only its helper. While it has not ended, every later look-up is
+// refused at once.
+http_addrlist_t* ServerAddresses(const Cups& cups, Watchdog& watchdog, const std::string& host,
+                                 int port) {
+    const std::string notFound =
+        Fill(Translate("Printing", "The print server's name \"%1\" could not be looked up."),
+             {host});
+    if (AnsweredAtOnce(host)) {
+        http_addrlist_t* addresses =
+            cups.httpAddrGetList(host.c_str(), AF_UNSPEC, std::to_string(port).c_str());
+        if (!addresses) throw Exception(notFound);
+        return addresses;
+    }
+    const auto lookUp = std::make_shared<LookUp>(LookUp{cups.httpAddrFreeList});
+    const std::string late = Fill(
+        Translate("Printing", "The print server's name \"%1\" could not be looked up in time."),
+        {host});
+    watchdog.SetWaitingOn([late] { return late; });
+    const OffThreadEnd end =
+        RunOffThread(lookUpBusy, watchdog,
+                     [lookUp, get = cups.httpAddrGetList, host, service = std::to_string(port)] {
+                         lookUp->addresses = get(host.c_str(), AF_UNSPEC, service.c_str());
+                     });
+    if (end == OffThreadEnd::GivenUp) throw Exception(late);
+    watchdog.SetWaitingOn({});
+    if (end == OffThreadEnd::EarlierStillBusy || !lookUp->addresses) throw Exception(notFound);
+    return std::exchange(lookUp->addresses, nullptr);
 }
 
 } // namespace
@@ -81,12 +142,7 @@ PrintConnection::PrintConnection(const Cups& cups, Watchdog& watchdog, int conne
     const std::string host = cups.cupsServer();
     const int port = cups.ippPort();
     where_ = host.starts_with('/') ? host : host + ":" + std::to_string(port);
-    http_addrlist_t* addresses =
-        cups.httpAddrGetList(host.c_str(), AF_UNSPEC, std::to_string(port).c_str());
-    if (!addresses)
-        throw Exception(
-            Fill(Translate("Printing", "The print server's name \"%1\" could not be looked up."),
-                 {host}));
+    http_addrlist_t* addresses = ServerAddresses(cups, watchdog_, host, port);
     // Unencrypted first, so that a TLS handshake happens on a socket the watchdog holds.
     http_ = cups.httpConnect2(host.c_str(), port, addresses, AF_UNSPEC,
                               HTTP_ENCRYPTION_IF_REQUESTED, 1, connectMs, watchdog_.CancelFlag());
@@ -99,6 +155,11 @@ PrintConnection::PrintConnection(const Cups& cups, Watchdog& watchdog, int conne
         WatchSocket();
         const http_encryption_t encryption = cups.cupsEncryption();
         if (encryption == HTTP_ENCRYPTION_REQUIRED || encryption == HTTP_ENCRYPTION_ALWAYS) {
+            if (!HeldBackClientSettings().empty())
+                throw Exception("The print system's settings ask for encryption, which could not "
+                                "be set up with the print server at " +
+                                where_ + ": the settings file " + HeldBackClientSettings() +
+                                " is not a small regular file.");
             const bool secured = cups.httpEncryption(http_, encryption) == 0;
             WatchSocket();
             if (watchdog_.GivenUp()) ThrowTransportFailure();
@@ -149,7 +210,8 @@ Ipp PrintConnection::Exchange(const Ipp& request, const char* resource, std::str
             while (status == HTTP_STATUS_CONTINUE);
         if (watchdog_.GivenUp() || status == HTTP_STATUS_ERROR) ThrowTransportFailure();
         if (status == HTTP_STATUS_OK) break;
-        const bool again = attempt == 0 && [&] {
+        // Both would have libcups read its settings files, one of which may be held back.
+        const bool again = attempt == 0 && HeldBackClientSettings().empty() && [&] {
             if (status == HTTP_STATUS_UNAUTHORIZED)
                 return cups_.cupsDoAuthentication(http_, "POST", resource) == 0 &&
                        cups_.httpReconnect2(http_, connectMs_, watchdog_.CancelFlag()) == 0;

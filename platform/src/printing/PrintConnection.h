@@ -27,7 +27,9 @@ using Ipp = std::unique_ptr<ipp_t, IppDelete>;
 class PrintConnection {
 public:
     // Looks the server up and connects, within connectMs for the connection itself (a name
-    // look-up has its own waits), with the encryption the print system's settings ask for.
+    // look-up has its own waits, on a helper given up with the watchdog: while one that never
+    // ends goes on, every other name is refused at once), with the encryption the print
+    // system's settings ask for: none when a client.conf was held back (ClientSettings.h).
     PrintConnection(const Cups& cups, Watchdog& watchdog, int connectMs);
     ~PrintConnection();
     PrintConnection(const PrintConnection&) = delete;

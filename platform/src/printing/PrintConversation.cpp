@@ -1,5 +1,6 @@
 #include "PrintConversation.h"
 
+#include "ClientSettings.h"
 #include "DestinationSettings.h"
 #include "Exception.h"
 #include "JobFate.h"
@@ -230,6 +231,7 @@ PrintConversation::Start(const Cups& cups, const std::string& title,
 PrintConversation::PrintConversation(const Cups& cups, std::string title,
                                      std::chrono::steady_clock::time_point windowLimit)
     : cups_(cups), title_(std::move(title)), jobName_(title_ + " (" + UniqueToken() + ")"),
+      environment_(PrintEnvironment::Now()),
       deadline_(windowLimit - PrintLimits::kWindow + PrintLimits::kConversation),
       watchdog_(deadline_),
       lookUpWatchdog_(windowLimit + PrintLimits::kJobLookUp + PrintLimits::kLateVerdict),
@@ -278,6 +280,8 @@ bool PrintConversation::GiveUpAtLimit() {
 }
 
 void PrintConversation::Abandon() {
+    // A settings file or a name look-up that did not answer is named, not the print server.
+    const std::string stalled = watchdog_.WaitingOn();
     {
         const std::lock_guard lock(mutex_);
         abandoned_ = true;
@@ -286,9 +290,10 @@ void PrintConversation::Abandon() {
             // A job whose page never went cannot print, whatever the server does with it.
             doubtSaid_ = pageGoing_;
             const std::string timedOut = Translate("Printing", kPrintTimedOut);
-            failure_ = pageGoing_    ? timedOut + " " + Translate("Printing", kFateUnknown)
-                       : mayHoldJob_ ? timedOut + " " + Translate("Printing", kNeverWhole)
-                                     : timedOut;
+            failure_ = !stalled.empty() ? stalled
+                       : pageGoing_     ? timedOut + " " + Translate("Printing", kFateUnknown)
+                       : mayHoldJob_    ? timedOut + " " + Translate("Printing", kNeverWhole)
+                                        : timedOut;
         }
     }
     // The job's fate is still asked after, so that the box can be corrected.
@@ -331,6 +336,8 @@ void PrintConversation::Run() {
     {
         std::optional<PrintConnection> connection;
         try {
+            settings_ = ReadPrintSettings(environment_, watchdog_);
+            UseClientSettings(cups_, environment_, settings_);
             connection.emplace(cups_, watchdog_, RemainingMs());
             Converse(*connection, job);
         } catch (const std::exception& error) {
@@ -434,7 +441,7 @@ bool PrintConversation::MayCreateJob() {
 }
 
 void PrintConversation::Converse(PrintConnection& connection, Job& job) {
-    DestinationName destination = DefaultDestinationName();
+    DestinationName destination = DefaultDestinationName(environment_, settings_);
     if (destination.name.empty()) {
         const Ipp request = connection.Request(IPP_OP_CUPS_GET_DEFAULT);
         cups_.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD,
@@ -445,7 +452,7 @@ void PrintConversation::Converse(PrintConnection& connection, Job& job) {
         destination.name = Text(cups_, answer.get(), "printer-name", IPP_TAG_NAME);
         if (destination.name.empty()) throw Exception(Translate("Printing", kNoDefault));
     }
-    const DestinationOptions options(cups_, destination);
+    const DestinationOptions options(cups_, settings_, destination);
 
     char uri[HTTP_MAX_URI];
     if (cups_.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",

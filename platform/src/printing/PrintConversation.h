@@ -4,6 +4,7 @@
 
 #include "CupsLibrary.h"
 #include "PrintPaper.h"
+#include "SettingsFiles.h"
 #include "Watchdog.h"
 
 #include <chrono>
@@ -89,6 +90,8 @@ private:
     const std::string title_;
     // The job's name, which no other job has, so that it can be found without its number.
     const std::string jobName_;
+    const PrintEnvironment environment_;
+    PrintSettings settings_; // the conversation's thread alone
     const std::chrono::steady_clock::time_point deadline_;
     Watchdog watchdog_;
     // The look-up of the job's fate, given up at the program's end, else at its deadline.

@@ -35,3 +35,13 @@ void Watchdog::Watch(int socket) {
     watched_ = socket >= 0 ? fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
     if (givenUp_ && watched_ >= 0) shutdown(watched_, SHUT_RDWR);
 }
+
+void Watchdog::SetWaitingOn(std::function<std::string()> words) {
+    const std::lock_guard lock(wordsMutex_);
+    waitingOn_ = std::move(words);
+}
+
+std::string Watchdog::WaitingOn() const {
+    const std::lock_guard lock(wordsMutex_);
+    return waitingOn_ ? waitingOn_() : std::string();
+}

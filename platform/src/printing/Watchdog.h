@@ -3,13 +3,16 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
+#include <string>
 
 // The conversation tells it which socket it is using; giving up shuts that socket down, so
 // that whatever libcups waits on there (a read, a write, a TLS handshake) ends at once. A
 // connect has no socket of ours yet: it watches CancelFlag(), which libcups looks at every
-// quarter of a second. Every later wait that libcups reports ends too. A name look-up is not
-// reached at all; it holds nothing but the thread. The watchdog holds a duplicate of the
+// quarter of a second. Every later wait that libcups reports ends too. A name look-up or a
+// settings file cannot be reached at all: they run on helpers of their own (OffThread.h),
+// whose waits end at a give-up. The watchdog holds a duplicate of the
 // socket, so that shutting it down can never reach a descriptor that libcups has closed and
 // the system has handed to someone else.
 class Watchdog {
@@ -29,10 +32,19 @@ public:
     // The conversation's thread: the socket now in use, or -1 for none.
     void Watch(int socket);
 
+    // What the conversation waits on when it is not the print server (a settings file, a name
+    // look-up), as words that say it did not answer in time; an empty function or empty words
+    // mean the print server. words runs under a lock of the watchdog's own and may be called
+    // from any thread, also after the wait it describes has been given up.
+    void SetWaitingOn(std::function<std::string()> words);
+    std::string WaitingOn() const;
+
 private:
     const std::chrono::steady_clock::time_point deadline_;
     std::atomic<bool> givenUp_{false};
     int cancel_ = 0; // written atomically; libcups reads it as a plain int
     std::mutex mutex_;
     int watched_ = -1; // our duplicate of the socket in use
+    mutable std::mutex wordsMutex_;
+    std::function<std::string()> waitingOn_;
 };
