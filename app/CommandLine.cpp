@@ -46,18 +46,19 @@ std::string FullName(std::string_view name, std::string& ambiguity) {
     if (choices.size() == 1 && IsLongOption(choices.front())) return choices.front();
     if (choices.size() <= 1) return std::string(name); // unknown, and refused as written
     std::sort(choices.begin(), choices.end());
-    ambiguity = "option '" + std::string(name) + "' is ambiguous; possibilities:";
+    ambiguity = Fill(Translate("CommandLine", "option '%1' is ambiguous; possibilities:"),
+                     {std::string(name)});
     for (const std::string& choice : choices) ambiguity += " '" + choice + "'";
     return {};
 }
 
 std::string Version() {
     return std::string(kProgramName) + ' ' + kProgramVersion + "\n" + "Copyright (C) " +
-           kProgramCopyright +
-           "\n"
-           "License MIT <https://opensource.org/licenses/MIT>.\n"
-           "This is free software: you are free to change and redistribute it.\n"
-           "There is NO WARRANTY, to the extent permitted by law.\n";
+           kProgramCopyright + "\n" +
+           Translate("CommandLine",
+                     "License MIT <https://opensource.org/licenses/MIT>.\n"
+                     "This is free software: you are free to change and redistribute it.\n"
+                     "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 std::string Help() {

@@ -109,6 +109,20 @@ Die Handbuchseite %1(6) sagt mehr.
         <source>unknown layout &apos;%1&apos; (handout or window)</source>
         <translation>unbekanntes Layout „%1“ (handout oder window)</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous; possibilities:</source>
+        <translation>Option „%1“ ist mehrdeutig; Möglichkeiten:</translation>
+    </message>
+    <message>
+        <source>License MIT &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Lizenz MIT &lt;https://opensource.org/licenses/MIT&gt;.
+Dies ist freie Software: Sie dürfen sie verändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -355,6 +369,22 @@ finden, bevor Sie auf „Lösen“ klicken.
     <message>
         <source>The print failed.</source>
         <translation>Der Druck ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The print could not go on: %1</source>
+        <translation>Der Druck konnte nicht fortgesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s name &quot;%1&quot; could not be looked up in time.</source>
+        <translation>Der Name des Druckservers „%1“ konnte nicht rechtzeitig aufgelöst werden.</translation>
+    </message>
+    <message>
+        <source>The print system&apos;s settings ask for encryption, which could not be set up with the print server at %1: the settings file %2 is not a small regular file.</source>
+        <translation>Die Einstellungen des Drucksystems verlangen Verschlüsselung, die mit dem Druckserver unter %1 nicht eingerichtet werden konnte: Die Einstellungsdatei %2 ist keine kleine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 did not open in time.</source>
+        <translation>Die Einstellungsdatei %1 ließ sich nicht rechtzeitig öffnen.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,20 @@ La página de manual %1(6) explica más.
         <source>unknown layout &apos;%1&apos; (handout or window)</source>
         <translation>diseño desconocido «%1» (handout o window)</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous; possibilities:</source>
+        <translation>opción «%1» ambigua; posibilidades:</translation>
+    </message>
+    <message>
+        <source>License MIT &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licencia MIT &lt;https://opensource.org/licenses/MIT&gt;.
+Esto es software libre: usted es libre de modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, en la medida permitida por la ley.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -355,6 +369,22 @@ de pulsar el botón «Resolver».
     <message>
         <source>The print failed.</source>
         <translation>La impresión ha fallado.</translation>
+    </message>
+    <message>
+        <source>The print could not go on: %1</source>
+        <translation>No se pudo continuar la impresión: %1</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s name &quot;%1&quot; could not be looked up in time.</source>
+        <translation>No se pudo resolver a tiempo el nombre del servidor de impresión «%1».</translation>
+    </message>
+    <message>
+        <source>The print system&apos;s settings ask for encryption, which could not be set up with the print server at %1: the settings file %2 is not a small regular file.</source>
+        <translation>La configuración del sistema de impresión pide cifrado, que no se pudo establecer con el servidor de impresión en %1: el archivo de configuración %2 no es un archivo normal pequeño.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 did not open in time.</source>
+        <translation>El archivo de configuración %1 no se abrió a tiempo.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,20 @@ La page de manuel %1(6) en dit plus.
         <source>unknown layout &apos;%1&apos; (handout or window)</source>
         <translation>mise en page inconnue « %1 » (handout ou window)</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous; possibilities:</source>
+        <translation>option « %1 » ambiguë ; possibilités :</translation>
+    </message>
+    <message>
+        <source>License MIT &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licence MIT &lt;https://opensource.org/licenses/MIT&gt;.
+Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -355,6 +369,22 @@ d’appuyer sur le bouton « Résoudre ».
     <message>
         <source>The print failed.</source>
         <translation>L’impression a échoué.</translation>
+    </message>
+    <message>
+        <source>The print could not go on: %1</source>
+        <translation>L’impression n’a pas pu se poursuivre : %1</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s name &quot;%1&quot; could not be looked up in time.</source>
+        <translation>Le nom du serveur d’impression « %1 » n’a pas pu être résolu à temps.</translation>
+    </message>
+    <message>
+        <source>The print system&apos;s settings ask for encryption, which could not be set up with the print server at %1: the settings file %2 is not a small regular file.</source>
+        <translation>Les réglages du système d’impression demandent un chiffrement, qui n’a pas pu être établi avec le serveur d’impression à %1 : le fichier de réglages %2 n’est pas un petit fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 did not open in time.</source>
+        <translation>Le fichier de réglages %1 ne s’est pas ouvert à temps.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,20 @@ La pagina di manuale %1(6) dice di più.
         <source>unknown layout &apos;%1&apos; (handout or window)</source>
         <translation>impaginazione sconosciuta «%1» (handout o window)</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous; possibilities:</source>
+        <translation>opzione «%1» ambigua; possibilità:</translation>
+    </message>
+    <message>
+        <source>License MIT &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licenza MIT &lt;https://opensource.org/licenses/MIT&gt;.
+Questo è software libero: lo si può modificare e ridistribuire liberamente.
+Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -355,6 +369,22 @@ pulsante «Risolvi».
     <message>
         <source>The print failed.</source>
         <translation>La stampa non è riuscita.</translation>
+    </message>
+    <message>
+        <source>The print could not go on: %1</source>
+        <translation>Non è stato possibile proseguire la stampa: %1</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s name &quot;%1&quot; could not be looked up in time.</source>
+        <translation>Non è stato possibile risolvere in tempo il nome del server di stampa «%1».</translation>
+    </message>
+    <message>
+        <source>The print system&apos;s settings ask for encryption, which could not be set up with the print server at %1: the settings file %2 is not a small regular file.</source>
+        <translation>Le impostazioni del sistema di stampa richiedono la cifratura, che non è stato possibile attivare con il server di stampa a %1: il file di impostazioni %2 non è un piccolo file regolare.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 did not open in time.</source>
+        <translation>Il file di impostazioni %1 non si è aperto in tempo.</translation>
     </message>
 </context>
 <context>

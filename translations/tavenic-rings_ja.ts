@@ -108,6 +108,20 @@ Qt の標準オプション（-display、-platform、-style など）も使え�
         <source>unknown layout &apos;%1&apos; (handout or window)</source>
         <translation>不明なレイアウト「%1」（handout または window）</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous; possibilities:</source>
+        <translation>オプション「%1」はあいまいです。候補:</translation>
+    </message>
+    <message>
+        <source>License MIT &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>ライセンス MIT &lt;https://opensource.org/licenses/MIT&gt;。
+これはフリーソフトウェアです。自由に変更し、再配布できます。
+法律で認められる範囲で、一切の保証はありません。
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -352,6 +366,22 @@ the &quot;Solve&quot; button.
     <message>
         <source>The print failed.</source>
         <translation>印刷に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The print could not go on: %1</source>
+        <translation>印刷を続行できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s name &quot;%1&quot; could not be looked up in time.</source>
+        <translation>印刷サーバーの名前「%1」を時間内に解決できませんでした。</translation>
+    </message>
+    <message>
+        <source>The print system&apos;s settings ask for encryption, which could not be set up with the print server at %1: the settings file %2 is not a small regular file.</source>
+        <translation>印刷システムの設定は暗号化を求めていますが、%1 の印刷サーバーとの暗号化を確立できませんでした: 設定ファイル %2 は小さな通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 did not open in time.</source>
+        <translation>設定ファイル %1 を時間内に開けませんでした。</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,20 @@ De handleidingpagina %1(6) vertelt meer.
         <source>unknown layout &apos;%1&apos; (handout or window)</source>
         <translation>onbekende opmaak ‘%1’ (handout of window)</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous; possibilities:</source>
+        <translation>optie ‘%1’ is niet eenduidig; mogelijkheden:</translation>
+    </message>
+    <message>
+        <source>License MIT &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licentie MIT &lt;https://opensource.org/licenses/MIT&gt;.
+Dit is vrije software: u mag deze aanpassen en verder verspreiden.
+Er is GEEN GARANTIE, voor zover de wet dit toestaat.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -355,6 +369,22 @@ voordat je op de knop ‘Oplossen’ drukt.
     <message>
         <source>The print failed.</source>
         <translation>Het afdrukken is mislukt.</translation>
+    </message>
+    <message>
+        <source>The print could not go on: %1</source>
+        <translation>De afdruk kon niet worden voortgezet: %1</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s name &quot;%1&quot; could not be looked up in time.</source>
+        <translation>De naam van de afdrukserver ‘%1’ kon niet op tijd worden opgezocht.</translation>
+    </message>
+    <message>
+        <source>The print system&apos;s settings ask for encryption, which could not be set up with the print server at %1: the settings file %2 is not a small regular file.</source>
+        <translation>De instellingen van het afdruksysteem vragen om versleuteling, die niet kon worden opgezet met de afdrukserver op %1: het instellingenbestand %2 is geen klein, gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 did not open in time.</source>
+        <translation>Het instellingenbestand %1 ging niet op tijd open.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,20 @@ Więcej mówi strona podręcznika %1(6).
         <source>unknown layout &apos;%1&apos; (handout or window)</source>
         <translation>nieznany układ „%1” (handout lub window)</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous; possibilities:</source>
+        <translation>opcja „%1” jest niejednoznaczna; możliwości:</translation>
+    </message>
+    <message>
+        <source>License MIT &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licencja MIT &lt;https://opensource.org/licenses/MIT&gt;.
+To jest wolne oprogramowanie: można je zmieniać i rozpowszechniać.
+Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -355,6 +369,22 @@ naciśniesz przycisk „Rozwiąż”.
     <message>
         <source>The print failed.</source>
         <translation>Drukowanie nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>The print could not go on: %1</source>
+        <translation>Nie można kontynuować drukowania: %1</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s name &quot;%1&quot; could not be looked up in time.</source>
+        <translation>Nie udało się na czas odnaleźć nazwy serwera wydruku „%1”.</translation>
+    </message>
+    <message>
+        <source>The print system&apos;s settings ask for encryption, which could not be set up with the print server at %1: the settings file %2 is not a small regular file.</source>
+        <translation>Ustawienia systemu drukowania wymagają szyfrowania, którego nie udało się nawiązać z serwerem wydruku %1: plik ustawień %2 nie jest małym zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 did not open in time.</source>
+        <translation>Plik ustawień %1 nie otworzył się na czas.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,20 @@ A página de manual %1(6) diz mais.
         <source>unknown layout &apos;%1&apos; (handout or window)</source>
         <translation>layout desconhecido “%1” (handout ou window)</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; is ambiguous; possibilities:</source>
+        <translation>opção “%1” ambígua; possibilidades:</translation>
+    </message>
+    <message>
+        <source>License MIT &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licença MIT &lt;https://opensource.org/licenses/MIT&gt;.
+Este é um software livre: você pode alterá-lo e redistribuí-lo.
+NÃO HÁ GARANTIA, na extensão permitida pela lei.
+</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -355,6 +369,22 @@ botão “Resolver”.
     <message>
         <source>The print failed.</source>
         <translation>A impressão falhou.</translation>
+    </message>
+    <message>
+        <source>The print could not go on: %1</source>
+        <translation>Não foi possível continuar a impressão: %1</translation>
+    </message>
+    <message>
+        <source>The print server&apos;s name &quot;%1&quot; could not be looked up in time.</source>
+        <translation>Não foi possível resolver a tempo o nome do servidor de impressão “%1”.</translation>
+    </message>
+    <message>
+        <source>The print system&apos;s settings ask for encryption, which could not be set up with the print server at %1: the settings file %2 is not a small regular file.</source>
+        <translation>As configurações do sistema de impressão pedem criptografia, que não pôde ser estabelecida com o servidor de impressão em %1: o arquivo de configurações %2 não é um arquivo comum pequeno.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 did not open in time.</source>
+        <translation>O arquivo de configurações %1 não abriu a tempo.</translation>
     </message>
 </context>
 <context>

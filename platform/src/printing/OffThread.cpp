@@ -1,6 +1,7 @@
 #include "OffThread.h"
 
 #include "Exception.h"
+#include "Translation.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -36,7 +37,8 @@ OffThreadEnd RunOffThread(std::atomic<bool>& busy, Watchdog& watchdog, std::func
         }).detach();
     } catch (const std::system_error& error) {
         busy = false;
-        throw Exception(std::string("The print could not go on: ") + error.what());
+        throw Exception(
+            Fill(Translate("Printing", "The print could not go on: %1"), {error.what()}));
     }
     std::unique_lock lock(ending->mutex);
     while (!ending->done)

@@ -107,9 +107,8 @@ std::atomic<bool> lookUpBusy{false};
 // refused at once.
 http_addrlist_t* ServerAddresses(const Cups& cups, Watchdog& watchdog, const std::string& host,
                                  int port) {
-    const std::string notFound =
-        Fill(Translate("Printing", "The print server's name \"%1\" could not be looked up."),
-             {host});
+    const std::string notFound = Fill(
+        Translate("Printing", "The print server's name \"%1\" could not be looked up."), {host});
     if (AnsweredAtOnce(host)) {
         http_addrlist_t* addresses =
             cups.httpAddrGetList(host.c_str(), AF_UNSPEC, std::to_string(port).c_str());
@@ -156,10 +155,12 @@ PrintConnection::PrintConnection(const Cups& cups, Watchdog& watchdog, int conne
         const http_encryption_t encryption = cups.cupsEncryption();
         if (encryption == HTTP_ENCRYPTION_REQUIRED || encryption == HTTP_ENCRYPTION_ALWAYS) {
             if (!HeldBackClientSettings().empty())
-                throw Exception("The print system's settings ask for encryption, which could not "
-                                "be set up with the print server at " +
-                                where_ + ": the settings file " + HeldBackClientSettings() +
-                                " is not a small regular file.");
+                throw Exception(Fill(
+                    Translate("Printing",
+                              "The print system's settings ask for encryption, which could not "
+                              "be set up with the print server at %1: the settings file %2 is "
+                              "not a small regular file."),
+                    {where_, HeldBackClientSettings()}));
             const bool secured = cups.httpEncryption(http_, encryption) == 0;
             WatchSocket();
             if (watchdog_.GivenUp()) ThrowTransportFailure();

@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "OffThread.h"
+#include "Translation.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -38,7 +39,7 @@ std::optional<passwd> ThisAccount(std::vector<char>& buffer) {
 }
 
 std::string DidNotOpen(const std::string& path) {
-    return "The settings file " + path + " did not open in time.";
+    return Fill(Translate("Printing", "The settings file %1 did not open in time."), {path});
 }
 
 // What the reading helper is at, shared with whoever waits for it.
