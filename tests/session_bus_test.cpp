@@ -112,60 +112,15 @@ std::string Variable() {
 
 const char* const kLeft = "; starting without the accessibility bridge.";
 
-} // namespace
+// An address and how start-up must judge it.
+struct AddressCase {
+    const char* name;
+    std::string address;
+    bool left; // to Qt, as it is
+};
 
-// Every kind of address, alone and in lists: the bus library takes the first that connects,
-// and waits on it for as long as it takes.
-TEST(SessionBus, IsJudgedByTheAddressTheBusLibraryConnectsTo) {
-    const Folder folder;
-    const FakeBus silent(FakeBus::kSilent, folder / "silent", false);
-    const FakeBus answering(FakeBus::kAnswering, folder / "answering", false);
-    const std::string abstractName = (folder.path / "abstract").string();
-    const FakeBus abstractAnswering(FakeBus::kAnswering, abstractName, true);
-    const FakeBus abstractSilent(FakeBus::kSilent, abstractName + "-silent", true);
-    const FakeBus full(FakeBus::kFull, folder / "full", false);
-    const FakeBus tcpSilent(FakeBus::kSilent);
-    const FakeBus tcpAnswering(FakeBus::kAnswering);
-    std::ofstream(folder / "nonce") << "0123456789abcdef";
-    const std::string nonce = ",noncefile=" + folder / "nonce";
-    const std::string silentPath = "unix:path=" + folder / "silent";
-    const std::string answeringPath = "unix:path=" + folder / "answering";
-    const std::string tcp = "tcp:host=127.0.0.1,port=";
-    const struct {
-        const char* name;
-        std::string address;
-        bool left; // to Qt, as it is
-    } cases[] = {
-        {"unix:path that answers", answeringPath, true},
-        {"unix:path that never answers", silentPath, false},
-        {"unix:abstract that answers", "unix:abstract=" + abstractName, true},
-        {"unix:abstract that never answers", "unix:abstract=" + abstractName + "-silent", false},
-        {"a full listen queue", "unix:path=" + folder / "full", false},
-        {"tcp that answers", tcp + std::to_string(tcpAnswering.port), true},
-        {"tcp that never answers", tcp + std::to_string(tcpSilent.port) + ",family=ipv4", false},
-        {"tcp with no bus", tcp + "1", false},
-        {"nonce-tcp that answers",
-         "nonce-tcp:host=127.0.0.1,port=" + std::to_string(tcpAnswering.port) + nonce, true},
-        {"nonce-tcp without its nonce is skipped",
-         "nonce-tcp:host=127.0.0.1,port=" + std::to_string(tcpSilent.port) +
-             ",noncefile=" + folder / "no-nonce;" + answeringPath,
-         true},
-        {"tcp with a nonce is no address",
-         tcp + std::to_string(tcpSilent.port) + nonce + ";" + answeringPath, true},
-        {"unix:tmpdir is skipped", "unix:tmpdir=/tmp;" + silentPath, false},
-        {"unix:tmpdir before a bus that answers", "unix:tmpdir=/tmp;" + answeringPath, true},
-        {"the first that connects counts", silentPath + ";" + answeringPath, false},
-        {"one that cannot connect is skipped",
-         "unix:path=" + folder / "nothing" + ";" + answeringPath, true},
-        {"one that cannot connect, then silence",
-         "unix:path=" + folder / "nothing" + ";" + tcp + std::to_string(tcpSilent.port), false},
-        {"path and abstract together is no address",
-         "unix:path=" + folder / "answering" + ",abstract=x;" + silentPath, false},
-        {"an escaped path", "unix:path=" + folder / "answ%65ring", true},
-        {"a kind no bus library knows", "bogus:x=1;" + answeringPath, true},
-        {"a malformed list", answeringPath + ";;", false},
-        {"a command of its own", "unixexec:path=/bin/true", true},
-    };
+// Each address checked in turn, as start-up checks it, within the check's own limit.
+void ExpectJudged(const std::vector<AddressCase>& cases) {
     for (const auto& c : cases) {
         setenv("DBUS_SESSION_BUS_ADDRESS", c.address.c_str(), 1);
         const auto start = std::chrono::steady_clock::now();
@@ -181,6 +136,72 @@ TEST(SessionBus, IsJudgedByTheAddressTheBusLibraryConnectsTo) {
         }
         EXPECT_LT(took, std::chrono::milliseconds(1500)) << c.name;
     }
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+// Whether a TCP connection to the loopback address gets through: in a network namespace of
+// its own (a package build's), the loopback interface may be down.
+bool LoopbackConnects() {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bool connects = false;
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+        listen(listener, 1) == 0 &&
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        connects = connect(client, reinterpret_cast<sockaddr*>(&address), length) == 0;
+        close(client);
+    }
+    close(listener);
+    return connects;
+}
+
+// Whether the machine has the id that dbus-launch is given: 32 hex digits in either file.
+bool MachineHasAnId() {
+    for (const char* path : {"/var/lib/dbus/machine-id", "/etc/machine-id"}) {
+        std::string id;
+        std::ifstream(path) >> id;
+        if (id.size() == 32 && id.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Every kind of address but TCP, alone and in lists: the bus library takes the first that
+// connects, and waits on it for as long as it takes.
+TEST(SessionBus, IsJudgedByTheAddressTheBusLibraryConnectsTo) {
+    const Folder folder;
+    const FakeBus silent(FakeBus::kSilent, folder / "silent", false);
+    const FakeBus answering(FakeBus::kAnswering, folder / "answering", false);
+    const std::string abstractName = (folder.path / "abstract").string();
+    const FakeBus abstractAnswering(FakeBus::kAnswering, abstractName, true);
+    const FakeBus abstractSilent(FakeBus::kSilent, abstractName + "-silent", true);
+    const FakeBus full(FakeBus::kFull, folder / "full", false);
+    const std::string silentPath = "unix:path=" + folder / "silent";
+    const std::string answeringPath = "unix:path=" + folder / "answering";
+    ExpectJudged({
+        {"unix:path that answers", answeringPath, true},
+        {"unix:path that never answers", silentPath, false},
+        {"unix:abstract that answers", "unix:abstract=" + abstractName, true},
+        {"unix:abstract that never answers", "unix:abstract=" + abstractName + "-silent", false},
+        {"a full listen queue", "unix:path=" + folder / "full", false},
+        {"unix:tmpdir is skipped", "unix:tmpdir=/tmp;" + silentPath, false},
+        {"unix:tmpdir before a bus that answers", "unix:tmpdir=/tmp;" + answeringPath, true},
+        {"the first that connects counts", silentPath + ";" + answeringPath, false},
+        {"one that cannot connect is skipped",
+         "unix:path=" + folder / "nothing" + ";" + answeringPath, true},
+        {"path and abstract together is no address",
+         "unix:path=" + folder / "answering" + ",abstract=x;" + silentPath, false},
+        {"an escaped path", "unix:path=" + folder / "answ%65ring", true},
+        {"a kind no bus library knows", "bogus:x=1;" + answeringPath, true},
+        {"a malformed list", answeringPath + ";;", false},
+        {"a command of its own", "unixexec:path=/bin/true", true},
+    });
     // A full queue taken in and answered a moment after the check begins, as a busy bus's.
     const std::string busyPath = "unix:path=" + folder / "busy";
     setenv("DBUS_SESSION_BUS_ADDRESS", busyPath.c_str(), 1);
@@ -188,6 +209,37 @@ TEST(SessionBus, IsJudgedByTheAddressTheBusLibraryConnectsTo) {
     EXPECT_EQ(PlatformTesting::CheckSessionBus(), "") << "a busy bus";
     EXPECT_EQ(Variable(), busyPath) << "a busy bus";
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+// tcp and nonce-tcp addresses on the loopback address, alone and after others.
+TEST(SessionBus, OverTcpIsJudgedByTheAddressTheBusLibraryConnectsTo) {
+    // Without it every connection fails at once, and a bus that answers would look like none.
+    if (!LoopbackConnects())
+        GTEST_SKIP() << "no TCP connection to 127.0.0.1 gets through here (the loopback "
+                        "interface is down): a bus over TCP cannot be faked";
+    const Folder folder;
+    const FakeBus answering(FakeBus::kAnswering, folder / "answering", false);
+    const FakeBus tcpSilent(FakeBus::kSilent);
+    const FakeBus tcpAnswering(FakeBus::kAnswering);
+    std::ofstream(folder / "nonce") << "0123456789abcdef";
+    const std::string nonce = ",noncefile=" + folder / "nonce";
+    const std::string answeringPath = "unix:path=" + folder / "answering";
+    const std::string tcp = "tcp:host=127.0.0.1,port=";
+    const std::string nonceTcp = "nonce-tcp:host=127.0.0.1,port=";
+    ExpectJudged({
+        {"tcp that answers", tcp + std::to_string(tcpAnswering.port), true},
+        {"tcp that never answers", tcp + std::to_string(tcpSilent.port) + ",family=ipv4", false},
+        {"tcp with no bus", tcp + "1", false},
+        {"nonce-tcp that answers", nonceTcp + std::to_string(tcpAnswering.port) + nonce, true},
+        {"nonce-tcp without its nonce is skipped",
+         nonceTcp + std::to_string(tcpSilent.port) + ",noncefile=" + folder / "no-nonce;" +
+             answeringPath,
+         true},
+        {"tcp with a nonce is no address",
+         tcp + std::to_string(tcpSilent.port) + nonce + ";" + answeringPath, true},
+        {"one that cannot connect, then silence",
+         "unix:path=" + folder / "nothing" + ";" + tcp + std::to_string(tcpSilent.port), false},
+    });
 }
 
 // With no address, the bus library takes the user's bus socket, else asks dbus-launch (its
@@ -244,6 +296,7 @@ TEST(SessionBus, WithoutAnAddressIsLookedForAsTheBusLibraryDoes) {
         {"a dbus-launch that cannot run", r + "/none", r + "/not-executable", kX, "disabled:", ""},
         {"no runtime folder, no PATH", "", "", kX, "disabled:", ""},
     };
+    const bool machineId = MachineHasAnId();
     const std::string savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     for (const auto& c : cases) {
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
@@ -256,13 +309,17 @@ TEST(SessionBus, WithoutAnAddressIsLookedForAsTheBusLibraryDoes) {
         else
             unsetenv("DISPLAY");
         setenv("PATH", c.path.c_str(), 1);
+        // Without the machine's id (a fresh chroot's) the bus library runs no dbus-launch.
+        const bool unlaunched = !machineId && (c.after == given || c.line == "autolaunch:");
+        const std::string after = unlaunched ? "disabled:" : c.after;
+        const std::string named = unlaunched ? "" : c.line;
         const auto start = std::chrono::steady_clock::now();
         const std::string line = PlatformTesting::CheckSessionBus();
         const auto took = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(line,
-                  c.line.empty() ? "" : "the session bus at " + c.line + " does not answer" + kLeft)
+                  named.empty() ? "" : "the session bus at " + named + " does not answer" + kLeft)
             << c.name;
-        EXPECT_EQ(Variable(), c.after) << c.name;
+        EXPECT_EQ(Variable(), after) << c.name;
         EXPECT_LT(took, std::chrono::milliseconds(1500)) << c.name;
     }
     setenv("PATH", savedPath.c_str(), 1);

@@ -11,6 +11,7 @@
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 // The handshake's write then meets a closed connection, now and then: that must fail the
 // probe, never end the program.
@@ -36,12 +37,14 @@ TEST(XProbe, AServerThatClosesEveryConnectionIsNoServer) {
             if (poll(&ready, 1, 20) == 1) close(accept(listener, nullptr, nullptr));
         }
     });
-    // One handshake in a hundred or so meets the closed connection.
-    const std::string display = ":" + std::to_string(number);
+    // One handshake in a hundred or so meets the closed connection. The platform is named on
+    // the command line, as a user may: QT_QPA_PLATFORM (offscreen in a package build) would
+    // otherwise be taken as it is, and no X server asked.
+    const std::vector<std::string> arguments{"-platform", "xcb", "-display",
+                                             ":" + std::to_string(number)};
     int refused = 0;
     for (int attempt = 0; attempt < 500; ++attempt)
-        refused +=
-            PlatformTesting::ChoosePlatformHere({"-display", display}).failure.empty() ? 0 : 1;
+        refused += PlatformTesting::ChoosePlatformHere(arguments).failure.empty() ? 0 : 1;
     EXPECT_EQ(refused, 500);
     stop = true;
     closer.join();

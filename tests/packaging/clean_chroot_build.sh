@@ -28,6 +28,8 @@ elif grep -q "^$(id -un):" /etc/subuid 2>/dev/null && unshare --user --map-root-
 else
     skip "neither root nor unprivileged user namespaces with subordinate ids in /etc/subuid"
 fi
+# The host's own, to bring up the loopback interface of the build's network namespace.
+ip_tool=$(PATH=/usr/sbin:/sbin:$PATH command -v ip) || skip "no ip (iproute2) on this machine"
 
 # The mirrors apt is configured with, one-line and deb822 forms; the first that serves SUITE.
 apt_mirrors() {
@@ -84,8 +86,11 @@ if [ -n "$build_locale" ]; then
 fi
 in_chroot useradd --create-home builder
 in_chroot chown -R builder /build
+# A network namespace of its own with only the loopback interface, up, as Debian's builders
+# give a build: tests may talk to themselves over 127.0.0.1, and nothing gets out.
 as_builder() {
-    in_chroot unshare --net runuser -u builder -- env -i HOME=/home/builder \\
+    unshare --net sh -c '$ip_tool link set lo up && exec "\$@"' sh \\
+        chroot "\$root" runuser -u builder -- env -i HOME=/home/builder \\
         PATH=/usr/bin:/bin ${build_locale:+LANG=$build_locale} DEB_BUILD_OPTIONS="parallel=$(nproc)" "\$@"
 }
 # The build has no way out: a connection to the mirror fails.
