@@ -570,10 +570,6 @@ TEST_F(Printing, TheBoxAgreesWithWhatTheServerDidWithTheJob) {
     }
 }
 
-int ThreadsOfThisProcess() {
-    return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
-}
-
 // Once the box is up, nothing of the print goes on: the conversation's thread ends within a
 // second, whatever it was waiting for (an answer that stalls, a page the server waits for).
 TEST_F(Printing, TheConversationsThreadEndsWithinASecondOfTheBox) {

@@ -12,6 +12,7 @@
 #include "FontConfigLoad.h"
 #include "MetricsSource.h"
 #include "PageRendering.h"
+#include "PageRenderingCheck.h"
 #include "PageReuse.h"
 #include "PaintOnlyWait.h"
 #include "PrintConversation.h"
@@ -137,6 +138,8 @@ QByteArray FreshPrintPage(const TForm& form, const PrintPaperSize& paper,
 }
 
 QByteArray PageKeyOnA4(QWidget& window) { return PageKey(window, Paper(), QString()); }
+
+void SetPrintPageCheck(std::function<void()> check) { SetPageRenderingCheck(std::move(check)); }
 
 QIcon WindowIcon(const std::string& name) { return ::WindowIcon(ToQString(name)); }
 

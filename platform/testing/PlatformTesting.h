@@ -69,6 +69,9 @@ QByteArray KeptPrintPage(const TForm& form, const PrintPaperSize& paper, const s
 QByteArray FreshPrintPage(const TForm& form, const PrintPaperSize& paper, const std::string& title);
 // The key a print keeps its page under, for any window on A4: equal keys, equal pages.
 QByteArray PageKeyOnA4(QWidget& window);
+// Runs check before each page a print renders, so that what it throws, the rendering throws;
+// an empty check puts the plain rendering back.
+void SetPrintPageCheck(std::function<void()> check);
 
 // The windows' icon named as the desktop entry is, as the application sets it.
 QIcon WindowIcon(const std::string& name);

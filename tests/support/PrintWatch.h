@@ -6,6 +6,7 @@
 #include "PrintServer.h"
 
 #include <QCursor>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +33,11 @@ inline std::string UnfinishedJobs() {
     return Run("lpstat", {"-h", PrintServerSocket(), "-W", "not-completed", "-o"})
         .trimmed()
         .toStdString();
+}
+
+// How many threads this process runs now.
+inline int ThreadsOfThisProcess() {
+    return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 // A fixture server (print/misbehaving_server.py) in front of the private print server; it is

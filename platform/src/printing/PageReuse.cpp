@@ -3,6 +3,7 @@
 #include "PageReuse.h"
 
 #include "PageRendering.h"
+#include "PageRenderingCheck.h"
 
 #include <QDataStream>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QTextItem>
+#include <utility>
 
 namespace {
 
@@ -192,7 +194,17 @@ QByteArray PageKey(QWidget& window, const Paper& paper, const QString& title) {
     return Record(window, paper, title);
 }
 
+namespace {
+std::function<void()>& RenderingCheck() {
+    static std::function<void()> check;
+    return check;
+}
+} // namespace
+
+void SetPageRenderingCheck(std::function<void()> check) { RenderingCheck() = std::move(check); }
+
 ReusedPage::Page ReusedPage::Render(QWidget& window, const Paper& paper, const QString& title) {
+    if (RenderingCheck()) RenderingCheck()();
     QByteArray key = PageKey(window, paper, title);
     if (!pdf_.isEmpty() && key == key_) return {pdf_, true};
     QByteArray pdf = RenderPage(window, paper, title);
