@@ -1,7 +1,6 @@
 // The testing seam forwards to the layer's private inside.
 #include "PlatformTesting.h"
 
-#include "Access.h"
 #include "Activation.h"
 #include "BitmapAccess.h"
 #include "BoundedAnswer.h"
@@ -10,6 +9,7 @@
 #include "DestinationSettings.h"
 #include "DisplayProbes.h"
 #include "FontConfigLoad.h"
+#include "LayerAccess.h"
 #include "MetricsSource.h"
 #include "PageRendering.h"
 #include "PageReuse.h"

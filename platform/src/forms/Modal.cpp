@@ -1,8 +1,8 @@
 // Modal dialogs hand the main form's activation over and back, and block input to it.
 #include "Modal.h"
 
-#include "Access.h"
 #include "Activation.h"
+#include "LayerAccess.h"
 #include "PaintOnlyWait.h"
 
 #include <QApplication>
