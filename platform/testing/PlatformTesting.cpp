@@ -107,7 +107,9 @@ PlatformDecision ChoosePlatformHere(const std::vector<std::string>& arguments) {
 }
 
 QByteArray PrintPageOnA4(const TForm& form) {
-    return RenderPageOnA4(PlatformAccess::Widget(form), Application ? Application->Title : "");
+    // Paper() is A4 without margins.
+    return RenderPage(PlatformAccess::Widget(form), Paper(),
+                      ToQString(Application ? Application->Title : ""));
 }
 
 namespace {
@@ -235,7 +237,7 @@ std::string ReadPrintAnswer(const QByteArray& body, std::size_t piece) {
 
 void EndPrintsAsAtExit() { PrintConversation::EndAll(PrintLimits::kExit); }
 
-bool FontConfigReadOnSecondThread() { return FontConfigLoad().OnSecondThread(); }
+bool FontConfigReadOnSecondThread() { return FontConfigLoad().Wait(); }
 
 std::string CheckScaleFactor() { return IgnoreUnusableScaleFactor(); }
 

@@ -10,7 +10,6 @@
 
 #include "CupsLibrary.h"
 #include "Exception.h"
-#include "PageRendering.h"
 #include "PageReuse.h"
 #include "PaintOnlyWait.h"
 #include "PrintConnection.h"
@@ -62,8 +61,4 @@ void PrintWindow(QWidget& window, const std::string& title) {
         KeptPrintPage().Render(window, conversation->PaperToPrintOn(), ToQString(title)).pdf;
     conversation->Send(page.toStdString());
     reach(Stage::Printed);
-}
-
-QByteArray RenderPageOnA4(QWidget& window, const std::string& title) {
-    return RenderPage(window, Paper(), ToQString(title));
 }
