@@ -25,10 +25,11 @@ namespace {
 
 using Stage = PrintConversation::Stage;
 
-// However the print ends here, the conversation is no longer waited for.
-struct AbandonUnlessPrinted {
+// Leaving PrintWindow by any road (a failure, the time limit, an exception) before the page
+// printed abandons the conversation: nothing waits for it any more.
+struct AbandonOnLeavingUnlessPrinted {
     PrintConversation& conversation;
-    ~AbandonUnlessPrinted() {
+    ~AbandonOnLeavingUnlessPrinted() {
         if (conversation.CurrentStage() != Stage::Printed) conversation.Abandon();
     }
 };
@@ -42,7 +43,7 @@ void PrintWindow(QWidget& window, const std::string& title) {
     PaintOnlyWait wait;
     // Looked up only now: asking the print server can take seconds.
     const auto conversation = PrintConversation::Start(cups, title, limit);
-    const AbandonUnlessPrinted abandon{*conversation};
+    const AbandonOnLeavingUnlessPrinted abandon{*conversation};
     const auto reach = [&](Stage stage) {
         const auto reached = [&] { return conversation->CurrentStage() >= stage; };
         if (!wait.Until(conversation->WakeFd(), QDeadlineTimer(limit, Qt::PreciseTimer), reached)) {
