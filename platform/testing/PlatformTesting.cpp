@@ -9,11 +9,11 @@
 #include "DestinationSettings.h"
 #include "DisplayProbes.h"
 #include "FontConfigLoad.h"
+#include "InputBlockingWait.h"
 #include "LayerAccess.h"
 #include "MetricsSource.h"
 #include "PageRendering.h"
 #include "PageReuse.h"
-#include "PaintOnlyWait.h"
 #include "PrintConversation.h"
 #include "PrintLimits.h"
 #include "Printing.h"
@@ -244,7 +244,7 @@ std::string CheckScaleFactor() { return IgnoreUnusableScaleFactor(); }
 std::string CheckSessionBus() { return LeaveSilentSessionBus(); }
 
 void WhileAPrintWaits(const std::function<void()>& what) {
-    const PaintOnlyWait wait;
+    const InputBlockingWait wait;
     what();
 }
 

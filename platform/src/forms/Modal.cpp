@@ -2,8 +2,8 @@
 #include "Modal.h"
 
 #include "Activation.h"
+#include "InputBlockingWait.h"
 #include "LayerAccess.h"
-#include "PaintOnlyWait.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,7 +17,7 @@ int RunModal(QDialog& dialog) {
 }
 
 bool InputBlocked(const QWidget& source) {
-    if (PaintOnlyWait::Active()) return true;
+    if (InputBlockingWait::Active()) return true;
     const QWidget* modal = QApplication::activeModalWidget();
     return modal && modal != source.window();
 }

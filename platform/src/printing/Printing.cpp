@@ -10,8 +10,8 @@
 
 #include "CupsLibrary.h"
 #include "Exception.h"
+#include "InputBlockingWait.h"
 #include "PageReuse.h"
-#include "PaintOnlyWait.h"
 #include "PrintConnection.h"
 #include "PrintConversation.h"
 #include "PrintFailure.h"
@@ -40,7 +40,7 @@ void PrintWindow(QWidget& window, const std::string& title) {
     const Cups& cups = OpenCups();
     EndPrintsBeforeTermination();
     const auto limit = std::chrono::steady_clock::now() + PrintLimits::kWindow;
-    PaintOnlyWait wait;
+    InputBlockingWait wait;
     // Looked up only now: asking the print server can take seconds.
     const auto conversation = PrintConversation::Start(cups, title, limit);
     const AbandonOnLeavingUnlessPrinted abandon{*conversation};
