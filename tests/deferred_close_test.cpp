@@ -19,7 +19,7 @@ TEST(DeferredClose, WaitsForTheOutermostOfNestedHandlers) {
             const HandlerRun middle;
             {
                 const HandlerRun inner;
-                const PaintOnlyWait wait;
+                const InputBlockingWait wait;
                 ASSERT_TRUE(DeferCloseWhilePrinting(window));
             }
             EXPECT_TRUE(window.isVisible()) << "closed as the innermost handler ended";

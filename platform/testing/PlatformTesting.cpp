@@ -1,7 +1,6 @@
 // The testing seam forwards to the layer's private inside.
 #include "PlatformTesting.h"
 
-#include "Access.h"
 #include "Activation.h"
 #include "BitmapAccess.h"
 #include "BoundedAnswer.h"
@@ -10,11 +9,12 @@
 #include "DestinationSettings.h"
 #include "DisplayProbes.h"
 #include "FontConfigLoad.h"
+#include "InputBlockingWait.h"
+#include "LayerAccess.h"
 #include "MetricsSource.h"
 #include "PageRendering.h"
 #include "PageRenderingCheck.h"
 #include "PageReuse.h"
-#include "PaintOnlyWait.h"
 #include "PrintConversation.h"
 #include "PrintLimits.h"
 #include "Printing.h"
@@ -108,7 +108,9 @@ PlatformDecision ChoosePlatformHere(const std::vector<std::string>& arguments) {
 }
 
 QByteArray PrintPageOnA4(const TForm& form) {
-    return RenderPageOnA4(PlatformAccess::Widget(form), Application ? Application->Title : "");
+    // Paper() is A4 without margins.
+    return RenderPage(PlatformAccess::Widget(form), Paper(),
+                      ToQString(Application ? Application->Title : ""));
 }
 
 namespace {
@@ -238,14 +240,14 @@ std::string ReadPrintAnswer(const QByteArray& body, std::size_t piece) {
 
 void EndPrintsAsAtExit() { PrintConversation::EndAll(PrintLimits::kExit); }
 
-bool FontConfigReadOnSecondThread() { return FontConfigLoad().OnSecondThread(); }
+bool FontConfigReadOnSecondThread() { return FontConfigLoad().Wait(); }
 
 std::string CheckScaleFactor() { return IgnoreUnusableScaleFactor(); }
 
 std::string CheckSessionBus() { return LeaveSilentSessionBus(); }
 
 void WhileAPrintWaits(const std::function<void()>& what) {
-    const PaintOnlyWait wait;
+    const InputBlockingWait wait;
     what();
 }
 

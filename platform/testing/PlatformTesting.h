@@ -5,9 +5,9 @@
 #include "../src/canvas/ArcSweep.h"
 #include "../src/forms/DeferredClose.h"
 #include "../src/frame/XftDpi.h"
+#include "../src/printing/CancelToken.h"
+#include "../src/printing/InputBlockingWait.h"
 #include "../src/printing/JobFate.h"
-#include "../src/printing/PaintOnlyWait.h"
-#include "../src/printing/Watchdog.h"
 #include "../src/startup/DisplayChoice.h"
 #include "../src/startup/ScaleFactorCheck.h"
 #include "../src/startup/XConnectionWatch.h"
@@ -112,7 +112,7 @@ std::string ReadPrintAnswer(const QByteArray& body, std::size_t piece);
 void EndPrintsAsAtExit();
 
 // What lets a print's waits be ended from outside.
-using PrintWatchdog = ::Watchdog;
+using PrintCancelToken = ::CancelToken;
 
 // Whether start-up, as this process is placed on the CPUs now, would read fontconfig's
 // configuration on a second thread.

@@ -1,8 +1,8 @@
 // The application object on QApplication: start-up, forms, the message loop and handlers.
-#include "Access.h"
 #include "AfterCompleteFrame.h"
 #include "DeferredClose.h"
 #include "ErrorBox.h"
+#include "LayerAccess.h"
 #include "PrintFailure.h"
 #include "PrintPreparation.h"
 #include "QtConvert.h"

@@ -1,6 +1,6 @@
 // Controls on Qt widgets: buttons, the memo and the image control that shows a bitmap.
-#include "Access.h"
 #include "BitmapPainting.h"
+#include "LayerAccess.h"
 #include "Modal.h"
 #include "QtConvert.h"
 #include "TextBoxAccessible.h"

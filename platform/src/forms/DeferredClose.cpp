@@ -1,7 +1,7 @@
 #include "DeferredClose.h"
 
 #include "CloseRequest.h"
-#include "PaintOnlyWait.h"
+#include "InputBlockingWait.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -32,7 +32,7 @@ public:
 } // namespace
 
 bool DeferCloseWhilePrinting(QWidget& window) {
-    if (!PaintOnlyWait::Active()) return false;
+    if (!InputBlockingWait::Active()) return false;
     if (handlersRunning == 0) return false; // nothing would carry it out later
     kept.emplace_back(&window);
     return true;

@@ -1,8 +1,8 @@
 // The positioned message dialog.
 #include "Dialogs.h"
 
-#include "Access.h"
 #include "FrameExtents.h"
+#include "LayerAccess.h"
 #include "Modal.h"
 #include "QtConvert.h"
 #include "Translation.h"

@@ -1,9 +1,9 @@
 // A form is a top-level Qt widget: its outer geometry, colors, tab order and activation.
-#include "Access.h"
 #include "Activation.h"
 #include "DeferredClose.h"
 #include "FrameExtents.h"
 #include "GeometryOption.h"
+#include "LayerAccess.h"
 #include "Modal.h"
 #include "Printing.h"
 #include "QtConvert.h"

@@ -1,9 +1,9 @@
 // Modal dialogs hand the main form's activation over and back, and block input to it.
 #include "Modal.h"
 
-#include "Access.h"
 #include "Activation.h"
-#include "PaintOnlyWait.h"
+#include "InputBlockingWait.h"
+#include "LayerAccess.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,7 +17,7 @@ int RunModal(QDialog& dialog) {
 }
 
 bool InputBlocked(const QWidget& source) {
-    if (PaintOnlyWait::Active()) return true;
+    if (InputBlockingWait::Active()) return true;
     const QWidget* modal = QApplication::activeModalWidget();
     return modal && modal != source.window();
 }

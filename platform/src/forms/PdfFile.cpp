@@ -1,6 +1,6 @@
 #include "PdfFile.h"
 
-#include "Access.h"
+#include "LayerAccess.h"
 #include "PageRendering.h"
 #include "QtConvert.h"
 #include "WholeFile.h"

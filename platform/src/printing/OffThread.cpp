@@ -11,8 +11,8 @@
 
 namespace {
 
-// How often a wait looks at the watchdog, which has no way to wake it.
-constexpr std::chrono::milliseconds kWatchdogLook{20};
+// How often a wait looks at the token, which has no way to wake it.
+constexpr std::chrono::milliseconds kTokenLook{20};
 
 struct Ending {
     std::mutex mutex;
@@ -22,7 +22,7 @@ struct Ending {
 
 } // namespace
 
-OffThreadEnd RunOffThread(std::atomic<bool>& busy, Watchdog& watchdog, std::function<void()> work) {
+OffThreadEnd RunOffThread(std::atomic<bool>& busy, CancelToken& token, std::function<void()> work) {
     if (busy.exchange(true)) return OffThreadEnd::EarlierStillBusy;
     const auto ending = std::make_shared<Ending>();
     try {
@@ -42,9 +42,9 @@ OffThreadEnd RunOffThread(std::atomic<bool>& busy, Watchdog& watchdog, std::func
     }
     std::unique_lock lock(ending->mutex);
     while (!ending->done)
-        if (watchdog.GivenUp())
+        if (token.GivenUp())
             return OffThreadEnd::GivenUp;
         else
-            ending->ended.wait_for(lock, kWatchdogLook);
+            ending->ended.wait_for(lock, kTokenLook);
     return OffThreadEnd::Done;
 }

@@ -6,9 +6,9 @@
 // the job.
 #include "PageRendering.h"
 
+#include "EditingStateHidden.h"
 #include "Exception.h"
 #include "PageCanvas.h"
-#include "RestingView.h"
 #include "Translation.h"
 
 #include <QPageSize>
@@ -69,7 +69,7 @@ void DrawOnPage(QPainter& painter, QWidget& window, int resolution) {
     painter.save();
     painter.scale(scale, scale);
     {
-        const RestingView resting(window);
+        const EditingStateHidden hidden(window);
         window.render(&painter, QPoint(), QRegion(),
                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }

@@ -1,13 +1,13 @@
 #include "PrintConnection.h"
 
 #include "BoundedAnswer.h"
+#include "CancelToken.h"
 #include "ClientSettings.h"
 #include "Exception.h"
 #include "OffThread.h"
 #include "PrintLimits.h"
 #include "ShortText.h"
 #include "Translation.h"
-#include "Watchdog.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -38,8 +38,8 @@ const char* const kEncryption = Translatable(
     "Printing",
     "The print server accepts only encrypted connections, and encryption could not be set up.");
 
-int KeepWaiting(http_t*, void* watchdog) {
-    return static_cast<const Watchdog*>(watchdog)->GivenUp() ? 0 : 1;
+int KeepWaiting(http_t*, void* token) {
+    return static_cast<const CancelToken*>(token)->GivenUp() ? 0 : 1;
 }
 
 // Why connecting to the first address fails right now: libcups reports only a stale error.
@@ -105,7 +105,7 @@ std::atomic<bool> lookUpBusy{false};
 // The server's addresses, looked up on a helper thread: nothing can end a look-up early, and
 // one that never ends holds only its helper. While it has not ended, every later look-up is
 // refused at once.
-http_addrlist_t* ServerAddresses(const Cups& cups, Watchdog& watchdog, const std::string& host,
+http_addrlist_t* ServerAddresses(const Cups& cups, CancelToken& token, const std::string& host,
                                  int port) {
     const std::string notFound = Fill(
         Translate("Printing", "The print server's name \"%1\" could not be looked up."), {host});
@@ -119,14 +119,14 @@ http_addrlist_t* ServerAddresses(const Cups& cups, Watchdog& watchdog, const std
     const std::string late = Fill(
         Translate("Printing", "The print server's name \"%1\" could not be looked up in time."),
         {host});
-    watchdog.SetWaitingOn([late] { return late; });
+    token.SetWaitingOn([late] { return late; });
     const OffThreadEnd end =
-        RunOffThread(lookUpBusy, watchdog,
+        RunOffThread(lookUpBusy, token,
                      [lookUp, get = cups.httpAddrGetList, host, service = std::to_string(port)] {
                          lookUp->addresses = get(host.c_str(), AF_UNSPEC, service.c_str());
                      });
     if (end == OffThreadEnd::GivenUp) throw Exception(late);
-    watchdog.SetWaitingOn({});
+    token.SetWaitingOn({});
     if (end == OffThreadEnd::EarlierStillBusy || !lookUp->addresses) throw Exception(notFound);
     return std::exchange(lookUp->addresses, nullptr);
 }
@@ -136,21 +136,21 @@ http_addrlist_t* ServerAddresses(const Cups& cups, Watchdog& watchdog, const std
 const char* const kPrintTimedOut =
     Translatable("Printing", "The print server did not answer in time.");
 
-PrintConnection::PrintConnection(const Cups& cups, Watchdog& watchdog, int connectMs)
-    : cups_(cups), watchdog_(watchdog), connectMs_(connectMs) {
+PrintConnection::PrintConnection(const Cups& cups, CancelToken& token, int connectMs)
+    : cups_(cups), token_(token), connectMs_(connectMs) {
     const std::string host = cups.cupsServer();
     const int port = cups.ippPort();
     where_ = host.starts_with('/') ? host : host + ":" + std::to_string(port);
-    http_addrlist_t* addresses = ServerAddresses(cups, watchdog_, host, port);
-    // Unencrypted first, so that a TLS handshake happens on a socket the watchdog holds.
+    http_addrlist_t* addresses = ServerAddresses(cups, token_, host, port);
+    // Unencrypted first, so that a TLS handshake happens on a socket the token holds.
     http_ = cups.httpConnect2(host.c_str(), port, addresses, AF_UNSPEC,
-                              HTTP_ENCRYPTION_IF_REQUESTED, 1, connectMs, watchdog_.CancelFlag());
-    const int error = http_ || watchdog_.GivenUp() ? 0 : ConnectError(cups, addresses);
+                              HTTP_ENCRYPTION_IF_REQUESTED, 1, connectMs, token_.CancelFlag());
+    const int error = http_ || token_.GivenUp() ? 0 : ConnectError(cups, addresses);
     cups.httpAddrFreeList(addresses);
-    if (!http_ && watchdog_.GivenUp()) throw Exception(Translate("Printing", kPrintTimedOut));
+    if (!http_ && token_.GivenUp()) throw Exception(Translate("Printing", kPrintTimedOut));
     if (!http_) throw Exception(Unreachable(where_, error));
     try {
-        cups.httpSetTimeout(http_, PrintLimits::kWaitCheckSeconds, &KeepWaiting, &watchdog_);
+        cups.httpSetTimeout(http_, PrintLimits::kWaitCheckSeconds, &KeepWaiting, &token_);
         WatchSocket();
         const http_encryption_t encryption = cups.cupsEncryption();
         if (encryption == HTTP_ENCRYPTION_REQUIRED || encryption == HTTP_ENCRYPTION_ALWAYS) {
@@ -163,7 +163,7 @@ PrintConnection::PrintConnection(const Cups& cups, Watchdog& watchdog, int conne
                     {where_, HeldBackClientSettings()}));
             const bool secured = cups.httpEncryption(http_, encryption) == 0;
             WatchSocket();
-            if (watchdog_.GivenUp()) ThrowTransportFailure();
+            if (token_.GivenUp()) ThrowTransportFailure();
             if (!secured)
                 throw Exception(Fill(Translate("Printing", "The print system's settings ask for "
                                                            "encryption, which could not be set up "
@@ -182,7 +182,7 @@ void PrintConnection::Close() {
     cups_.httpClose(http_);
     http_ = nullptr;
     // The duplicate goes too, so that the server sees the connection end now.
-    watchdog_.Watch(-1);
+    token_.Watch(-1);
 }
 
 Ipp PrintConnection::Request(ipp_op_t operation, const std::string& printerUri) const {
@@ -209,15 +209,15 @@ Ipp PrintConnection::Exchange(const Ipp& request, const char* resource, std::str
         if (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_OK) do
                 status = cups_.httpUpdate(http_);
             while (status == HTTP_STATUS_CONTINUE);
-        if (watchdog_.GivenUp() || status == HTTP_STATUS_ERROR) ThrowTransportFailure();
+        if (token_.GivenUp() || status == HTTP_STATUS_ERROR) ThrowTransportFailure();
         if (status == HTTP_STATUS_OK) break;
         // Both would have libcups read its settings files, one of which may be held back.
         const bool again = attempt == 0 && HeldBackClientSettings().empty() && [&] {
             if (status == HTTP_STATUS_UNAUTHORIZED)
                 return cups_.cupsDoAuthentication(http_, "POST", resource) == 0 &&
-                       cups_.httpReconnect2(http_, connectMs_, watchdog_.CancelFlag()) == 0;
+                       cups_.httpReconnect2(http_, connectMs_, token_.CancelFlag()) == 0;
             if (status == HTTP_STATUS_UPGRADE_REQUIRED)
-                return cups_.httpReconnect2(http_, connectMs_, watchdog_.CancelFlag()) == 0 &&
+                return cups_.httpReconnect2(http_, connectMs_, token_.CancelFlag()) == 0 &&
                        cups_.httpEncryption(http_, HTTP_ENCRYPTION_REQUIRED) == 0;
             return false;
         }();
@@ -234,7 +234,7 @@ Ipp PrintConnection::Exchange(const Ipp& request, const char* resource, std::str
         ThrowTransportFailure();
     case AnswerEnd::Cut:
     case AnswerEnd::NotAnAnswer:
-        if (watchdog_.GivenUp()) ThrowTransportFailure();
+        if (token_.GivenUp()) ThrowTransportFailure();
         throw Exception(Translate("Printing", kNotUnderstood));
     }
     return answer;
@@ -257,7 +257,7 @@ std::string PrintConnection::Refusal(const Ipp& answer) const {
 }
 
 void PrintConnection::ThrowTransportFailure() const {
-    if (watchdog_.GivenUp()) throw Exception(Translate("Printing", kPrintTimedOut));
+    if (token_.GivenUp()) throw Exception(Translate("Printing", kPrintTimedOut));
     const int error = cups_.httpError(http_);
     const bool lost = error == 0 || error == EPIPE || error == ECONNRESET || error == ENOTCONN ||
                       error == ECONNABORTED;
@@ -291,4 +291,4 @@ void PrintConnection::ThrowHttpRefusal(http_status_t status) const {
              {cups_.httpStatus(status), std::to_string(int(status))}));
 }
 
-void PrintConnection::WatchSocket() { watchdog_.Watch(cups_.httpGetFd(http_)); }
+void PrintConnection::WatchSocket() { token_.Watch(cups_.httpGetFd(http_)); }

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-class Watchdog;
+class CancelToken;
 
 // What a print says when the server has not finished its part in time.
 extern const char* const kPrintTimedOut;
@@ -23,14 +23,14 @@ using Ipp = std::unique_ptr<ipp_t, IppDelete>;
 // Every failure throws Exception with words that say what happened: the server could not be
 // found or reached, refused the request at the HTTP level (a password, encryption, access),
 // broke the connection, or sent an answer that is not one. libcups's waits are its own; the
-// watchdog is what ends them early.
+// cancel token is what ends them early.
 class PrintConnection {
 public:
     // Looks the server up and connects, within connectMs for the connection itself (a name
-    // look-up has its own waits, on a helper given up with the watchdog: while one that never
+    // look-up has its own waits, on a helper given up with the token: while one that never
     // ends goes on, every other name is refused at once), with the encryption the print
     // system's settings ask for: none when a client.conf was held back (ClientSettings.h).
-    PrintConnection(const Cups& cups, Watchdog& watchdog, int connectMs);
+    PrintConnection(const Cups& cups, CancelToken& token, int connectMs);
     ~PrintConnection();
     PrintConnection(const PrintConnection&) = delete;
     PrintConnection& operator=(const PrintConnection&) = delete;
@@ -58,7 +58,7 @@ private:
     void Close();
 
     const Cups& cups_;
-    Watchdog& watchdog_;
+    CancelToken& token_;
     const int connectMs_;
     std::string where_; // the server as the user's settings name it
     http_t* http_ = nullptr;

@@ -74,11 +74,11 @@ bool Passing(ipp_status_t status) {
 }
 
 // Asks the server what became of the job, on a fresh connection, again while the server is away
-// or busy (restarting, reloading), until watchdog gives up; unknown then.
-JobFate AskJobFate(const Cups& cups, Watchdog& watchdog, int job, const std::string& printerUri) {
+// or busy (restarting, reloading), until token says it gave up; unknown then.
+JobFate AskJobFate(const Cups& cups, CancelToken& token, int job, const std::string& printerUri) {
     for (;;) {
         try {
-            PrintConnection connection(cups, watchdog, int(PrintLimits::kJobLookUp.count()));
+            PrintConnection connection(cups, token, int(PrintLimits::kJobLookUp.count()));
             const Ipp request = connection.Request(IPP_OP_GET_JOB_ATTRIBUTES, printerUri);
             cups.ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
             const char* wanted[] = {"job-state", "job-state-reasons", "number-of-documents"};
@@ -106,7 +106,7 @@ JobFate AskJobFate(const Cups& cups, Watchdog& watchdog, int job, const std::str
         } catch (const std::exception&) {
             // The server is away: it may be back in a moment.
         }
-        if (watchdog.GivenUp()) return {};
+        if (token.GivenUp()) return {};
         std::this_thread::sleep_for(PrintLimits::kCancelRetryGap);
     }
 }
@@ -155,7 +155,7 @@ Cancel CancelJob(const Cups& cups, int job, const std::string& name, const std::
                  const std::string& resource) {
     const auto until = std::chrono::steady_clock::now() + PrintLimits::kCancel;
     for (;;) {
-        Watchdog own(until);
+        CancelToken own(until);
         try {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 until - std::chrono::steady_clock::now());
@@ -232,9 +232,8 @@ PrintConversation::PrintConversation(const Cups& cups, std::string title,
                                      std::chrono::steady_clock::time_point windowLimit)
     : cups_(cups), title_(std::move(title)), jobName_(title_ + " (" + UniqueToken() + ")"),
       environment_(PrintEnvironment::Now()),
-      deadline_(windowLimit - PrintLimits::kWindow + PrintLimits::kConversation),
-      watchdog_(deadline_),
-      lookUpWatchdog_(windowLimit + PrintLimits::kJobLookUp + PrintLimits::kLateVerdict),
+      deadline_(windowLimit - PrintLimits::kWindow + PrintLimits::kConversation), token_(deadline_),
+      lookUpToken_(windowLimit + PrintLimits::kJobLookUp + PrintLimits::kLateVerdict),
       wake_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (wake_ < 0)
         throw Exception(Fill(Translate("Printing", "The print could not be started: %1"),
@@ -274,14 +273,14 @@ bool PrintConversation::GiveUpAtLimit() {
         windowGaveUp_ = true;
         holdsJob = mayHoldJob_;
     }
-    watchdog_.GiveUp();
+    token_.GiveUp();
     changed_.notify_all();
     return holdsJob;
 }
 
 void PrintConversation::Abandon() {
     // A settings file or a name look-up that did not answer is named, not the print server.
-    const std::string stalled = watchdog_.WaitingOn();
+    const std::string stalled = token_.WaitingOn();
     {
         const std::lock_guard lock(mutex_);
         abandoned_ = true;
@@ -297,7 +296,7 @@ void PrintConversation::Abandon() {
         }
     }
     // The job's fate is still asked after, so that the box can be corrected.
-    watchdog_.GiveUp();
+    token_.GiveUp();
     changed_.notify_all();
 }
 
@@ -317,7 +316,7 @@ void PrintConversation::EndAll(std::chrono::milliseconds wait) {
             conversation->programEnds_ = true;
         }
         // Nobody reads the box's words any more: only the cancel is still to come.
-        conversation->lookUpWatchdog_.GiveUp();
+        conversation->lookUpToken_.GiveUp();
     }
     // One without a job (a name look-up that cannot be interrupted) holds nothing to wait for.
     for (const auto& conversation : live) {
@@ -336,9 +335,9 @@ void PrintConversation::Run() {
     {
         std::optional<PrintConnection> connection;
         try {
-            settings_ = ReadPrintSettings(environment_, watchdog_);
+            settings_ = ReadPrintSettings(environment_, token_);
             UseClientSettings(cups_, environment_, settings_);
-            connection.emplace(cups_, watchdog_, RemainingMs());
+            connection.emplace(cups_, token_, RemainingMs());
             Converse(*connection, job);
         } catch (const std::exception& error) {
             failure = error.what();
@@ -370,10 +369,10 @@ void PrintConversation::Run() {
 }
 
 // The page's answer did not come: the server may have the page all the same. Its fate is asked
-// until the look-up's watchdog gives up (the program's end, or kLateVerdict after the window's
+// until the look-up's token gives up (the program's end, or kLateVerdict after the window's
 // give-up); a page the server does not print is cancelled, and one it prints is not.
 void PrintConversation::FindOutWhatBecameOf(const Job& job, const std::string& failure) {
-    const JobFate fate = AskJobFate(cups_, lookUpWatchdog_, job.id, job.printerUri);
+    const JobFate fate = AskJobFate(cups_, lookUpToken_, job.id, job.printerUri);
     if (const auto prints = Prints(fate)) return Decide(*prints, failure);
     if (fate.state == 0) {
         // Said before the cancel, which may take the server's whole limit; corrected once known.
@@ -393,7 +392,7 @@ void PrintConversation::FindOutWhatBecameOf(const Job& job, const std::string& f
     case Cancel::AlreadyEnded: {
         // The page may have arrived whole meanwhile: asked again within the cancel's limit,
         // unless the program is ending.
-        Watchdog again(cancelFrom + PrintLimits::kCancel);
+        CancelToken again(cancelFrom + PrintLimits::kCancel);
         if (ProgramEnds()) again.GiveUp();
         if (const auto prints = Prints(AskJobFate(cups_, again, job.id, job.printerUri)))
             return Decide(*prints, failure);
@@ -435,7 +434,7 @@ bool PrintConversation::ProgramEnds() const {
 
 bool PrintConversation::MayCreateJob() {
     const std::lock_guard lock(mutex_);
-    if (windowGaveUp_ || abandoned_ || watchdog_.GivenUp()) return false;
+    if (windowGaveUp_ || abandoned_ || token_.GivenUp()) return false;
     mayHoldJob_ = true;
     return true;
 }
@@ -547,7 +546,7 @@ bool PrintConversation::AwaitPage(std::string& page) {
     // the check and the wait.
     const auto givenUp = [&] { return windowGaveUp_ || abandoned_; };
     changed_.wait_until(lock, deadline_, [&] { return pageGiven_ || givenUp(); });
-    if (!pageGiven_ || givenUp() || watchdog_.GivenUp()) return false;
+    if (!pageGiven_ || givenUp() || token_.GivenUp()) return false;
     page = std::move(page_);
     return true;
 }

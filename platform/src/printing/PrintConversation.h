@@ -2,10 +2,10 @@
 // the server's (a name look-up, a TLS handshake, a slow answer) can hold up the windows.
 #pragma once
 
+#include "CancelToken.h"
 #include "CupsLibrary.h"
 #include "PrintPaper.h"
 #include "SettingsFiles.h"
-#include "Watchdog.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -93,9 +93,9 @@ private:
     const PrintEnvironment environment_;
     PrintSettings settings_; // the conversation's thread alone
     const std::chrono::steady_clock::time_point deadline_;
-    Watchdog watchdog_;
+    CancelToken token_;
     // The look-up of the job's fate, given up at the program's end, else at its deadline.
-    Watchdog lookUpWatchdog_;
+    CancelToken lookUpToken_;
     const int wake_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;

@@ -20,13 +20,15 @@ int wakePipe[2] = {-1, -1};
 volatile sig_atomic_t pendingSignal = 0;
 volatile sig_atomic_t printsEnded = 0; // at exit: nothing more waits for a signal's turn
 
-void TerminateAsBefore(int signal) {
+// The system's default action, not whatever handler came before ours: the signal ends the
+// program as if nobody had caught it.
+void RaiseWithDefaultAction(int signal) {
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
 
 void OnTerminatingSignal(int signal) {
-    if (!PrintConversation::AnyUnderWay() || printsEnded) return TerminateAsBefore(signal);
+    if (!PrintConversation::AnyUnderWay() || printsEnded) return RaiseWithDefaultAction(signal);
     pendingSignal = signal;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = write(wakePipe[1], &byte, 1);
@@ -37,7 +39,7 @@ void EndPrintsThenTerminate() {
     while (read(wakePipe[0], drained, sizeof drained) > 0) {
     }
     PrintConversation::EndAll(PrintLimits::kExit);
-    TerminateAsBefore(pendingSignal);
+    RaiseWithDefaultAction(pendingSignal);
 }
 
 // The program is ending (exit(), or the window closed): a signal that came meanwhile still ends
@@ -46,7 +48,7 @@ void EndPrintsThenTerminate() {
 void EndPrintsAtExit() {
     PrintConversation::EndAll(PrintLimits::kExit);
     printsEnded = 1;
-    if (const int signal = pendingSignal) TerminateAsBefore(signal);
+    if (const int signal = pendingSignal) RaiseWithDefaultAction(signal);
 }
 
 } // namespace

@@ -10,9 +10,8 @@
 
 #include "CupsLibrary.h"
 #include "Exception.h"
-#include "PageRendering.h"
+#include "InputBlockingWait.h"
 #include "PageReuse.h"
-#include "PaintOnlyWait.h"
 #include "PrintConnection.h"
 #include "PrintConversation.h"
 #include "PrintFailure.h"
@@ -26,10 +25,11 @@ namespace {
 
 using Stage = PrintConversation::Stage;
 
-// However the print ends here, the conversation is no longer waited for.
-struct AbandonUnlessPrinted {
+// Leaving PrintWindow by any road (a failure, the time limit, an exception) before the page
+// printed abandons the conversation: nothing waits for it any more.
+struct AbandonOnLeavingUnlessPrinted {
     PrintConversation& conversation;
-    ~AbandonUnlessPrinted() {
+    ~AbandonOnLeavingUnlessPrinted() {
         if (conversation.CurrentStage() != Stage::Printed) conversation.Abandon();
     }
 };
@@ -40,10 +40,10 @@ void PrintWindow(QWidget& window, const std::string& title) {
     const Cups& cups = OpenCups();
     EndPrintsBeforeTermination();
     const auto limit = std::chrono::steady_clock::now() + PrintLimits::kWindow;
-    PaintOnlyWait wait;
+    InputBlockingWait wait;
     // Looked up only now: asking the print server can take seconds.
     const auto conversation = PrintConversation::Start(cups, title, limit);
-    const AbandonUnlessPrinted abandon{*conversation};
+    const AbandonOnLeavingUnlessPrinted abandon{*conversation};
     const auto reach = [&](Stage stage) {
         const auto reached = [&] { return conversation->CurrentStage() >= stage; };
         if (!wait.Until(conversation->WakeFd(), QDeadlineTimer(limit, Qt::PreciseTimer), reached)) {
@@ -62,8 +62,4 @@ void PrintWindow(QWidget& window, const std::string& title) {
         KeptPrintPage().Render(window, conversation->PaperToPrintOn(), ToQString(title)).pdf;
     conversation->Send(page.toStdString());
     reach(Stage::Printed);
-}
-
-QByteArray RenderPageOnA4(QWidget& window, const std::string& title) {
-    return RenderPage(window, Paper(), ToQString(title));
 }

@@ -3,7 +3,6 @@
 
 #include <string>
 
-class QByteArray;
 class QWidget;
 
 // Prints the window's client area in its designed look on one page of the default printer,
@@ -12,7 +11,3 @@ class QWidget;
 // finished is cancelled. Throws Exception with the print system's message when it fails, and
 // when the print system's library cannot be loaded.
 void PrintWindow(QWidget& window, const std::string& title);
-
-// The page that PrintWindow would send, on A4 paper without margins, rendered from the window
-// as it looks now; nothing is sent.
-QByteArray RenderPageOnA4(QWidget& window, const std::string& title);

@@ -142,7 +142,7 @@ void ReadAll(PrintSettings& settings, const std::function<void(const std::string
     }
 }
 
-PrintSettings ReadPrintSettings(const PrintEnvironment& environment, Watchdog& watchdog) {
+PrintSettings ReadPrintSettings(const PrintEnvironment& environment, CancelToken& token) {
     const auto reading = std::make_shared<Reading>();
     reading->settings = SettingsPlaces(environment);
     reading->at = reading->settings.systemLpOptions.path;
@@ -151,8 +151,8 @@ PrintSettings ReadPrintSettings(const PrintEnvironment& environment, Watchdog& w
         const std::lock_guard lock(lastMutex);
         earlier = std::exchange(lastReading, reading);
     }
-    watchdog.SetWaitingOn([reading] { return DidNotOpen(At(*reading)); });
-    const OffThreadEnd end = RunOffThread(readerBusy, watchdog, [reading] {
+    token.SetWaitingOn([reading] { return DidNotOpen(At(*reading)); });
+    const OffThreadEnd end = RunOffThread(readerBusy, token, [reading] {
         ReadAll(reading->settings, [&](const std::string& path) {
             const std::lock_guard lock(reading->mutex);
             reading->at = path;
@@ -163,10 +163,10 @@ PrintSettings ReadPrintSettings(const PrintEnvironment& environment, Watchdog& w
             const std::lock_guard lock(lastMutex);
             lastReading = earlier;
         }
-        watchdog.SetWaitingOn({});
+        token.SetWaitingOn({});
         throw Exception(DidNotOpen(earlier ? At(*earlier) : reading->at));
     }
     if (end == OffThreadEnd::GivenUp) throw Exception(DidNotOpen(At(*reading)));
-    watchdog.SetWaitingOn({});
+    token.SetWaitingOn({});
     return reading->settings;
 }

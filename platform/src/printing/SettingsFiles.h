@@ -3,7 +3,7 @@
 // that a file system that stalls holds up only a helper that holds nothing.
 #pragma once
 
-#include "Watchdog.h"
+#include "CancelToken.h"
 
 #include <functional>
 #include <optional>
@@ -52,8 +52,8 @@ PrintSettings SettingsPlaces(const PrintEnvironment& environment);
 void ReadAll(PrintSettings& settings,
              const std::function<void(const std::string& path)>& before = {});
 
-// Every file read, on a helper thread, waited for until watchdog gives up. Meanwhile the
-// watchdog says which file the print waits on; a give-up there, or a helper of an earlier
+// Every file read, on a helper thread, waited for until token says it gave up. Meanwhile the
+// token says which file the print waits on; a give-up there, or a helper of an earlier
 // print still stuck, throws Exception with the words "The settings file FILE did not open in
 // time.", at once in the second case.
-PrintSettings ReadPrintSettings(const PrintEnvironment& environment, Watchdog& watchdog);
+PrintSettings ReadPrintSettings(const PrintEnvironment& environment, CancelToken& token);

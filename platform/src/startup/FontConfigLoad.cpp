@@ -19,6 +19,8 @@ FontConfigLoad::FontConfigLoad() {
     if (UsableCpus() > 1) reader_ = std::jthread([] { FcInit(); });
 }
 
-void FontConfigLoad::Wait() {
-    if (reader_.joinable()) reader_.join();
+bool FontConfigLoad::Wait() {
+    if (!reader_.joinable()) return false;
+    reader_.join();
+    return true;
 }

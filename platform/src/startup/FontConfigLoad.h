@@ -12,10 +12,9 @@
 class FontConfigLoad {
 public:
     FontConfigLoad();
-    // Returns once the configuration is read; the destructor waits too.
-    void Wait();
-    // Whether the reading runs on a second thread.
-    bool OnSecondThread() const { return reader_.joinable(); }
+    // Returns once the configuration is read, and whether it was read on the second thread
+    // (false: none was started, and Qt reads it itself); the destructor waits too.
+    bool Wait();
 
 private:
     std::jthread reader_;

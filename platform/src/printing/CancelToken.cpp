@@ -1,4 +1,4 @@
-#include "Watchdog.h"
+#include "CancelToken.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -15,20 +15,22 @@ bool SameSocket(int a, int b) {
 
 } // namespace
 
-Watchdog::Watchdog(std::chrono::steady_clock::time_point deadline) : deadline_(deadline) {}
+CancelToken::CancelToken(std::chrono::steady_clock::time_point deadline) : deadline_(deadline) {}
 
-Watchdog::~Watchdog() { Watch(-1); }
+CancelToken::~CancelToken() { Watch(-1); }
 
-void Watchdog::GiveUp() {
+void CancelToken::GiveUp() {
     const std::lock_guard lock(mutex_);
     givenUp_ = true;
     __atomic_store_n(&cancel_, 1, __ATOMIC_RELEASE);
     if (watched_ >= 0) shutdown(watched_, SHUT_RDWR);
 }
 
-bool Watchdog::GivenUp() const { return givenUp_ || std::chrono::steady_clock::now() >= deadline_; }
+bool CancelToken::GivenUp() const {
+    return givenUp_ || std::chrono::steady_clock::now() >= deadline_;
+}
 
-void Watchdog::Watch(int socket) {
+void CancelToken::Watch(int socket) {
     const std::lock_guard lock(mutex_);
     if (socket >= 0 && watched_ >= 0 && SameSocket(socket, watched_)) return;
     if (watched_ >= 0) close(watched_);
@@ -36,12 +38,12 @@ void Watchdog::Watch(int socket) {
     if (givenUp_ && watched_ >= 0) shutdown(watched_, SHUT_RDWR);
 }
 
-void Watchdog::SetWaitingOn(std::function<std::string()> words) {
+void CancelToken::SetWaitingOn(std::function<std::string()> words) {
     const std::lock_guard lock(wordsMutex_);
     waitingOn_ = std::move(words);
 }
 
-std::string Watchdog::WaitingOn() const {
+std::string CancelToken::WaitingOn() const {
     const std::lock_guard lock(wordsMutex_);
     return waitingOn_ ? waitingOn_() : std::string();
 }

@@ -1,4 +1,5 @@
-// A window's widgets in their designed look for the time of a rendering.
+// A window's editing state (selections, text cursors, scroll positions, focus) hidden while it is
+// rendered, so that the page shows the designed look.
 #pragma once
 
 #include <QPointer>
@@ -11,12 +12,12 @@ class QWidget;
 // While one lives, the window's text boxes show no selection and no text cursor and are
 // scrolled to the top, and no widget of the window has keyboard focus, so a rendering shows
 // none of what the user left there. Destroying it gives all of that back.
-class RestingView {
+class EditingStateHidden {
 public:
-    explicit RestingView(QWidget& window);
-    ~RestingView();
-    RestingView(const RestingView&) = delete;
-    RestingView& operator=(const RestingView&) = delete;
+    explicit EditingStateHidden(QWidget& window);
+    ~EditingStateHidden();
+    EditingStateHidden(const EditingStateHidden&) = delete;
+    EditingStateHidden& operator=(const EditingStateHidden&) = delete;
 
 private:
     struct TextState {

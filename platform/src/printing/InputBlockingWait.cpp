@@ -1,7 +1,7 @@
 // Input is dropped by an application-wide event filter rather than deferred with
 // QEventLoop::ExcludeUserInputEvents, which keeps the input and delivers it once the wait is
 // over: clicks on a frozen window would then run again afterwards.
-#include "PaintOnlyWait.h"
+#include "InputBlockingWait.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -46,21 +46,21 @@ bool IsUserInput(QEvent::Type type) {
 
 } // namespace
 
-PaintOnlyWait::PaintOnlyWait() {
+InputBlockingWait::InputBlockingWait() {
     QCoreApplication::instance()->installEventFilter(this);
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     ++active_;
 }
 
-PaintOnlyWait::~PaintOnlyWait() {
+InputBlockingWait::~InputBlockingWait() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QGuiApplication::restoreOverrideCursor();
     QCoreApplication::instance()->removeEventFilter(this);
     --active_;
 }
 
-bool PaintOnlyWait::Until(int wakeFd, const QDeadlineTimer& deadline,
-                          const std::function<bool()>& done) {
+bool InputBlockingWait::Until(int wakeFd, const QDeadlineTimer& deadline,
+                              const std::function<bool()>& done) {
     // What counts is whether done() held before the deadline, not when this thread looked.
     const auto inTime = [&] { return !deadline.hasExpired() && done(); };
     if (inTime()) return true;
@@ -84,4 +84,4 @@ bool PaintOnlyWait::Until(int wakeFd, const QDeadlineTimer& deadline,
     return finished;
 }
 
-bool PaintOnlyWait::eventFilter(QObject*, QEvent* event) { return IsUserInput(event->type()); }
+bool InputBlockingWait::eventFilter(QObject*, QEvent* event) { return IsUserInput(event->type()); }

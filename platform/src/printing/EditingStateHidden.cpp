@@ -1,12 +1,12 @@
 // The text boxes' cursors and scroll positions are set aside and put back; focus likewise.
-#include "RestingView.h"
+#include "EditingStateHidden.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWidget>
 
-RestingView::RestingView(QWidget& window) {
+EditingStateHidden::EditingStateHidden(QWidget& window) {
     QWidget* focused = QApplication::focusWidget();
     if (focused && (focused == &window || window.isAncestorOf(focused))) {
         focus_ = focused;
@@ -20,7 +20,7 @@ RestingView::RestingView(QWidget& window) {
     }
 }
 
-RestingView::~RestingView() {
+EditingStateHidden::~EditingStateHidden() {
     for (const TextState& text : texts_) {
         if (!text.edit) continue;
         // Setting the cursor scrolls it into view, so the scroll position comes back last.

@@ -1,4 +1,5 @@
-// The forms' own way into their public classes: the Qt objects behind forms and controls.
+// The layer's access to the insides of its public classes (the Qt objects behind forms and
+// controls), for the forms' own sources and the testing seam.
 #pragma once
 
 #include "Forms.h"

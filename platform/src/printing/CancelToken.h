@@ -1,4 +1,5 @@
-// What lets the user-interface thread end a print conversation's waits from outside.
+// A cancel token over a socket: what lets the user-interface thread end a print conversation's
+// waits from outside.
 #pragma once
 
 #include <atomic>
@@ -7,21 +8,23 @@
 #include <mutex>
 #include <string>
 
-// The conversation tells it which socket it is using; giving up shuts that socket down, so
-// that whatever libcups waits on there (a read, a write, a TLS handshake) ends at once. A
-// connect has no socket of ours yet: it watches CancelFlag(), which libcups looks at every
+// It has no thread or timer of its own: it acts only when GiveUp is called, and is read by
+// those who wait. The conversation tells it which socket it is using; GiveUp shuts that socket
+// down, so that whatever libcups waits on there (a read, a write, a TLS handshake) ends at once.
+// A connect has no socket of ours yet: it watches CancelFlag(), which libcups looks at every
 // quarter of a second. Every later wait that libcups reports ends too. A name look-up or a
 // settings file cannot be reached at all: they run on helpers of their own (OffThread.h),
-// whose waits end at a give-up. The watchdog holds a duplicate of the
-// socket, so that shutting it down can never reach a descriptor that libcups has closed and
-// the system has handed to someone else.
-class Watchdog {
+// whose waits end once GivenUp says so. The token holds a duplicate of the socket, so that
+// shutting it down can never reach a descriptor that libcups has closed and the system has
+// handed to someone else.
+class CancelToken {
 public:
-    // Gives up by itself at the deadline, also when nobody calls GiveUp.
-    explicit Watchdog(std::chrono::steady_clock::time_point deadline);
-    ~Watchdog();
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
+    // GivenUp also says true once the deadline has passed, though nobody called GiveUp; the
+    // deadline alone shuts no socket and sets no CancelFlag: waits notice it when they look.
+    explicit CancelToken(std::chrono::steady_clock::time_point deadline);
+    ~CancelToken();
+    CancelToken(const CancelToken&) = delete;
+    CancelToken& operator=(const CancelToken&) = delete;
 
     // Any thread.
     void GiveUp();
@@ -34,7 +37,7 @@ public:
 
     // What the conversation waits on when it is not the print server (a settings file, a name
     // look-up), as words that say it did not answer in time; an empty function or empty words
-    // mean the print server. words runs under a lock of the watchdog's own and may be called
+    // mean the print server. words runs under a lock of the token's own and may be called
     // from any thread, also after the wait it describes has been given up.
     void SetWaitingOn(std::function<std::string()> words);
     std::string WaitingOn() const;

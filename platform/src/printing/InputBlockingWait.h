@@ -11,12 +11,12 @@ class QEvent;
 // and other user input that arrive meanwhile are dropped, never replayed later, and the pointer
 // shows that the program is busy. Destroying it drops whatever input is still pending and
 // gives the pointer back.
-class PaintOnlyWait final : public QObject {
+class InputBlockingWait final : public QObject {
 public:
-    PaintOnlyWait();
-    ~PaintOnlyWait() override;
-    PaintOnlyWait(const PaintOnlyWait&) = delete;
-    PaintOnlyWait& operator=(const PaintOnlyWait&) = delete;
+    InputBlockingWait();
+    ~InputBlockingWait() override;
+    InputBlockingWait(const InputBlockingWait&) = delete;
+    InputBlockingWait& operator=(const InputBlockingWait&) = delete;
 
     // Serves the windows until done() holds or the deadline passes, asking done() again
     // whenever wakeFd (an eventfd) becomes readable; true when done() held before the deadline.

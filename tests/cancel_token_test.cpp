@@ -8,7 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-using PlatformTesting::PrintWatchdog;
+using PlatformTesting::PrintCancelToken;
 using namespace std::chrono_literals;
 
 namespace {
@@ -22,43 +22,43 @@ struct SocketPair {
     }
 };
 
-PrintWatchdog Unlimited() { return PrintWatchdog(std::chrono::steady_clock::now() + 1h); }
+PrintCancelToken Unlimited() { return PrintCancelToken(std::chrono::steady_clock::now() + 1h); }
 
 } // namespace
 
-TEST(Watchdog, GivingUpEndsABlockedReadOnTheWatchedSocketAtOnce) {
+TEST(CancelToken, GivingUpEndsABlockedReadOnTheWatchedSocketAtOnce) {
     SocketPair pair;
-    PrintWatchdog watchdog = Unlimited();
-    watchdog.Watch(pair.ends[0]);
+    PrintCancelToken token = Unlimited();
+    token.Watch(pair.ends[0]);
     auto read = std::async(std::launch::async, [&] {
         char byte;
         return recv(pair.ends[0], &byte, 1, 0);
     });
     ASSERT_EQ(read.wait_for(100ms), std::future_status::timeout) << "the read did not wait";
     const auto gaveUp = std::chrono::steady_clock::now();
-    watchdog.GiveUp();
+    token.GiveUp();
     if (read.wait_for(2s) != std::future_status::ready) {
         shutdown(pair.ends[0], SHUT_RDWR); // so that the read, and the test, can end
         FAIL() << "the read still waits";
     }
     EXPECT_EQ(read.get(), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - gaveUp, 500ms);
-    EXPECT_TRUE(watchdog.GivenUp());
-    EXPECT_NE(*watchdog.CancelFlag(), 0) << "a connect under way would go on";
+    EXPECT_TRUE(token.GivenUp());
+    EXPECT_NE(*token.CancelFlag(), 0) << "a connect under way would go on";
 }
 
 // libcups closes its socket, and the system hands the number to the next socket opened: a
 // give-up then must not reach that one.
-TEST(Watchdog, GivingUpNeverReachesASocketThatTookTheClosedOnesNumber) {
-    PrintWatchdog watchdog = Unlimited();
+TEST(CancelToken, GivingUpNeverReachesASocketThatTookTheClosedOnesNumber) {
+    PrintCancelToken token = Unlimited();
     auto first = std::make_unique<SocketPair>();
     const int number = first->ends[0];
-    watchdog.Watch(number);
+    token.Watch(number);
     close(first->ends[0]);
     first->ends[0] = -1;
     SocketPair next;
     ASSERT_TRUE(next.ends[0] == number || next.ends[1] == number) << "the number was not reused";
-    watchdog.GiveUp();
+    token.GiveUp();
     const char sent = 'x';
     char got = 0;
     const int other = next.ends[0] == number ? next.ends[1] : next.ends[0];
@@ -68,11 +68,11 @@ TEST(Watchdog, GivingUpNeverReachesASocketThatTookTheClosedOnesNumber) {
 }
 
 // A socket watched after the give-up (a new connection of a look-up begun late) is shut at once.
-TEST(Watchdog, ASocketWatchedAfterTheGiveUpIsShutAtOnce) {
+TEST(CancelToken, ASocketWatchedAfterTheGiveUpIsShutAtOnce) {
     SocketPair pair;
-    PrintWatchdog watchdog = Unlimited();
-    watchdog.GiveUp();
-    watchdog.Watch(pair.ends[0]);
+    PrintCancelToken token = Unlimited();
+    token.GiveUp();
+    token.Watch(pair.ends[0]);
     auto read = std::async(std::launch::async, [&] {
         char byte;
         return recv(pair.ends[0], &byte, 1, 0);
