@@ -10,8 +10,10 @@ out=$2
 . "$(dirname "$0")/x_session.sh"
 fresh_folder "$out"
 
-# A bare X server, with no other client, as under xvfb-run.
-start_x_server 1024x768 "$out/xvfb.log"
+# A bare X server, with no other client, as under xvfb-run. It never resets: a bare server
+# resets once its last client has gone and refuses a connection that comes meanwhile, which
+# would fail the next row's probe for the fixture's sake, not the program's.
+start_x_server 1024x768 "$out/xvfb.log" 24 -noreset
 live=$x_display
 # The first display number from N on that no X server has taken.
 free_display() { # N
@@ -168,9 +170,6 @@ for row in "${cases[@]}"; do
     wait "$pid" 2>/dev/null
     status=$?
     [ "$got" != ended ] || got="exit $status"
-    # A bare X server resets once its last client has gone, and closes a connection that comes
-    # meanwhile: the next row's probe waits until the reset is through.
-    [ "$got" != "runs on x11" ] || sleep 0.3
     line=$(head -n 1 "$log")
     lines=$(grep -vc '^\[' "$log")
     problem=""

@@ -10,12 +10,14 @@ track() { pids+=("$1"); }
 # fresh_folder DIR: an empty DIR, whatever an earlier run left in it.
 fresh_folder() { rm -rf "$1" && mkdir -p "$1"; }
 
-# start_x_server WIDTHxHEIGHT LOG [DEPTH]: starts a bare Xvfb (24 bits per pixel unless DEPTH
-# says otherwise) on a display it picks itself, and sets x_display (":N") and x_server_pid.
+# start_x_server WIDTHxHEIGHT LOG [DEPTH [XVFB_OPTION...]]: starts a bare Xvfb (24 bits per
+# pixel unless DEPTH says otherwise) on a display it picks itself, and sets x_display (":N")
+# and x_server_pid.
 start_x_server() {
-    local fd n
+    local fd n size=$1 log=$2 depth=${3:-24}
+    shift $(($# < 3 ? $# : 3))
     exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -screen 0 "$1x${3:-24}" -nolisten tcp >"$2" 2>&1 &
+    Xvfb -displayfd "$fd" -screen 0 "${size}x$depth" -nolisten tcp "$@" >"$log" 2>&1 &
     x_server_pid=$!
     track $x_server_pid
     read -r -t 10 n <&"$fd" || fail "Xvfb did not start"
