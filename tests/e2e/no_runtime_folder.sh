@@ -17,10 +17,18 @@ for before in missing private; do
     mkdir -p "$tmp"
     runtime=$tmp/runtime-$user
     [ "$before" = missing ] || mkdir -m 700 "$runtime"
-    env -u XDG_RUNTIME_DIR TMPDIR="$tmp" timeout 4 "$program" >"$dir/stdout" 2>"$dir/stderr" &
+    env -u XDG_RUNTIME_DIR TMPDIR="$tmp" "$program" >"$dir/stdout" 2>"$dir/stderr" &
     pid=$!
     track $pid
-    window=$(timeout 15 xdotool search --sync --onlyvisible --pid "$pid" --name '^Tavenic' | head -n1)
+    # Looked for until it shows, then ended: a kill on a fixed timer could come before a busy
+    # machine had shown it, and a search that meets a window as it goes fails that once.
+    window=
+    for _ in $(seq 150); do
+        window=$(xdotool search --onlyvisible --pid "$pid" --name '^Tavenic' 2>/dev/null | head -n1)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null
     wait "$pid"
     [ -n "$window" ] || fail "$before runtime folder: no window"
     [ ! -s "$dir/stderr" ] || { cat "$dir/stderr" >&2; fail "$before runtime folder: something on standard error"; }
