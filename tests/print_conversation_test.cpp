@@ -3,8 +3,8 @@
 #include "PrintServer.h"
 #include "PrintWatch.h"
 // The conversation itself, past the testing header's door, since only this test drives it.
-#include "../src/printing/PrintConversation.h"
-#include "../src/printing/PrintLimits.h"
+#include "../src/printserver/PrintConversation.h"
+#include "../src/printserver/PrintLimits.h"
 
 #include <gtest/gtest.h>
 

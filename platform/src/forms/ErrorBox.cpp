@@ -4,7 +4,7 @@
 #include "DeferredClose.h"
 #include "LayerAccess.h"
 #include "Modal.h"
-#include "PrintFailure.h"
+#include "Printing.h"
 #include "QtConvert.h"
 #include "Translation.h"
 

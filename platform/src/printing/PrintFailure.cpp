@@ -1,4 +1,5 @@
-#include "PrintFailure.h"
+// The words of a failed print, read from its conversation as they change.
+#include "Printing.h"
 
 #include "PrintConversation.h"
 

@@ -1,6 +1,6 @@
 // The busy pointer is built by the platform from the cursor theme the first time a window
 // shows it and is kept for every window after; an unmapped window of our own asks for it.
-#include "PrintPreparation.h"
+#include "Printing.h"
 
 #include "CupsLibrary.h"
 #include "Exception.h"

@@ -1,6 +1,6 @@
 // A signal handler may do next to nothing: it wakes the user-interface thread through a pipe,
 // and that thread ends the prints and then lets the signal take its ordinary course.
-#include "PrintTermination.h"
+#include "Printing.h"
 
 #include "PrintConversation.h"
 #include "PrintLimits.h"

@@ -9,14 +9,10 @@
 #include "Printing.h"
 
 #include "CupsLibrary.h"
-#include "Exception.h"
 #include "InputBlockingWait.h"
-#include "PageReuse.h"
-#include "PrintConnection.h"
+#include "PageRendering.h"
 #include "PrintConversation.h"
-#include "PrintFailure.h"
 #include "PrintLimits.h"
-#include "PrintTermination.h"
 #include "QtString.h"
 
 #include <QDeadlineTimer>

@@ -1,3 +1,4 @@
+// The cancel token: a give-up that shuts the watched socket down and sets libcups's flag.
 #include "CancelToken.h"
 
 #include <fcntl.h>

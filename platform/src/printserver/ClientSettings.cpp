@@ -1,4 +1,5 @@
-#include "ClientSettings.h"
+// libcups's client.conf held to the settings files' rule, read as libcups reads it.
+#include "PrintSettings.h"
 
 #include <strings.h>
 #include <unistd.h>

@@ -1,11 +1,10 @@
+// One connection to the print server: connect, requests, bounded answers, failures in words.
 #include "PrintConnection.h"
 
-#include "BoundedAnswer.h"
 #include "CancelToken.h"
-#include "ClientSettings.h"
 #include "Exception.h"
-#include "OffThread.h"
 #include "PrintLimits.h"
+#include "PrintSettings.h"
 #include "ShortText.h"
 #include "Translation.h"
 
@@ -292,3 +291,8 @@ void PrintConnection::ThrowHttpRefusal(http_status_t status) const {
 }
 
 void PrintConnection::WatchSocket() { token_.Watch(cups_.httpGetFd(http_)); }
+
+bool Passing(ipp_status_t status) {
+    return status == IPP_STATUS_ERROR_BUSY || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ||
+           status == IPP_STATUS_ERROR_INTERNAL;
+}

@@ -1,5 +1,5 @@
 // A cancel token over a socket: what lets the user-interface thread end a print conversation's
-// waits from outside.
+// waits from outside, and the helper threads for the waits that nothing can interrupt.
 #pragma once
 
 #include <atomic>
@@ -13,7 +13,7 @@
 // down, so that whatever libcups waits on there (a read, a write, a TLS handshake) ends at once.
 // A connect has no socket of ours yet: it watches CancelFlag(), which libcups looks at every
 // quarter of a second. Every later wait that libcups reports ends too. A name look-up or a
-// settings file cannot be reached at all: they run on helpers of their own (OffThread.h),
+// settings file cannot be reached at all: they run on helpers of their own (RunOffThread),
 // whose waits end once GivenUp says so. The token holds a duplicate of the socket, so that
 // shutting it down can never reach a descriptor that libcups has closed and the system has
 // handed to someone else.
@@ -51,3 +51,15 @@ private:
     mutable std::mutex wordsMutex_;
     std::function<std::string()> waitingOn_;
 };
+
+// Work that nothing can interrupt (a name look-up, a file on a file system that stalls), done
+// on a helper thread of its own so that a print can give up on it and end.
+enum class OffThreadEnd { Done, GivenUp, EarlierStillBusy };
+
+// Runs work on a thread of its own and waits for it until it ends or token says it gave up. work
+// holds only what it captures, which it owns with whoever waits (shared), and never touches the
+// caller: after a give-up it runs on alone and frees what it holds when it ends. busy is that
+// kind of work's own flag, alive for the program: while an earlier one has not ended, nothing
+// is started and the answer is EarlierStillBusy at once, so that helpers stuck for good never
+// pile up. Throws Exception when no thread can be started.
+OffThreadEnd RunOffThread(std::atomic<bool>& busy, CancelToken& token, std::function<void()> work);

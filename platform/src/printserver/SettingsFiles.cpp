@@ -1,7 +1,8 @@
-#include "SettingsFiles.h"
+// The print's environment, the settings files' places, and their texts read off the print's thread.
+#include "PrintSettings.h"
 
+#include "CancelToken.h"
 #include "Exception.h"
-#include "OffThread.h"
 #include "Translation.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// The paper a print goes on, read from the printer's media attributes.
 #include "PrintPaper.h"
 
 #include <string>

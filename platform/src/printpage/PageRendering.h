@@ -1,5 +1,5 @@
-// Windows' client areas as the pages of a PDF document, drawn as the printed worksheet shows
-// them.
+// The printed page: windows' client areas as the pages of a PDF document, drawn as the printed
+// worksheet shows them, and the print's page kept for as long as nothing that draws it changes.
 #pragma once
 
 #include "PrintPaper.h"
@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QPainter>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,3 +56,36 @@ void DrawOnPage(QPainter& painter, QWidget& window, int resolution);
 
 // A document of the one page the window shows now.
 QByteArray RenderPage(QWidget& window, const Paper& paper, const QString& title);
+
+// A check replaceable by the testing seam, so that a rendering that throws can be brought
+// about: it runs before each page a print renders; what it throws, the rendering throws. An empty
+// check runs nothing.
+void SetPageRenderingCheck(std::function<void()> check);
+
+// A printed page rendered once and given again for as long as nothing that draws it changes.
+//
+// The page's key is everything the PDF writer would be given: the window is painted onto a
+// recording device that answers every question as the page does (its engine's type and
+// features, its size and resolution), and every paint call and state change the page's engine
+// would receive is written down in full (text and fonts, pens, brushes, transforms, clips,
+// paths, images' pixels), with the paper and the title. The same record means the same calls
+// to the writer and so the same page; any difference renders the page anew.
+class ReusedPage {
+public:
+    struct Page {
+        QByteArray pdf;
+        bool reused;
+    };
+    // The page the window shows now on paper, as RenderPage gives it.
+    Page Render(QWidget& window, const Paper& paper, const QString& title);
+
+private:
+    QByteArray key_;
+    QByteArray pdf_;
+};
+
+// The record behind the page's key: equal for two windows exactly when their pages are.
+QByteArray PageKey(QWidget& window, const Paper& paper, const QString& title);
+
+// The one page the program keeps for its prints.
+ReusedPage& KeptPrintPage();

@@ -1,4 +1,5 @@
-#include "OffThread.h"
+// Work nothing can interrupt, on a helper thread of its own that a print can give up on.
+#include "CancelToken.h"
 
 #include "Exception.h"
 #include "Translation.h"

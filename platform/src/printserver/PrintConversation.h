@@ -5,7 +5,7 @@
 #include "CancelToken.h"
 #include "CupsLibrary.h"
 #include "PrintPaper.h"
-#include "SettingsFiles.h"
+#include "PrintSettings.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -74,6 +74,12 @@ private:
                       std::chrono::steady_clock::time_point windowLimit);
     void Run();
     void Converse(PrintConnection& connection, Job& job);
+    // Converse's steps, in turn.
+    DestinationName FindDestination(PrintConnection& connection);
+    void AskPrinter(PrintConnection& connection, const DestinationName& destination,
+                    const char* savedMedia, Job& job);
+    void CreateJob(PrintConnection& connection, const DestinationOptions& options, Job& job);
+    void SendPage(PrintConnection& connection, Job& job, const std::string& page);
     void FindOutWhatBecameOf(const Job& job, const std::string& failure);
     // The page's fate, learnt: published, or correcting the words of doubt already said.
     void Decide(bool prints, const std::string& failure);

@@ -1,9 +1,6 @@
 // The record behind a page's key: a paint device and engine that take down, byte for byte,
 // what the PDF writer's engine would be given.
-#include "PageReuse.h"
-
 #include "PageRendering.h"
-#include "PageRenderingCheck.h"
 
 #include <QDataStream>
 #include <QImage>

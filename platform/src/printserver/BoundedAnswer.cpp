@@ -1,7 +1,7 @@
 // libcups's own reading of an answer keeps all of it in memory, however long, and gives up on
 // a server that pauses longer than the connection's wait interval in the middle of one: the
 // answers are read here instead, through a reader that counts what it holds.
-#include "BoundedAnswer.h"
+#include "PrintConnection.h"
 
 #include <cerrno>
 

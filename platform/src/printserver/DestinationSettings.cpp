@@ -1,4 +1,5 @@
-#include "DestinationSettings.h"
+// The default printer and its saved options, read from the lpoptions files as libcups reads them.
+#include "PrintSettings.h"
 
 #include "Translation.h"
 
