@@ -124,6 +124,38 @@ bool SameAnswer(std::string_view a, std::string_view b) {
     return help(a) == help(b);
 }
 
+// Takes the value of --worksheet, --layout or --paper into the order; the refusal's words when
+// it is not one the option takes.
+std::string TakeValue(const std::string& name, const std::string& value,
+                      WorksheetOrder& worksheet) {
+    if (name == "--worksheet") {
+        if (value.empty())
+            return Fill(Translate("CommandLine", "option '%1' needs a file name"), {name});
+        worksheet.file = value;
+    } else if (name == "--layout") {
+        if (Lower(value) != "handout" && Lower(value) != "window")
+            return Fill(Translate("CommandLine", "unknown layout '%1' (handout or window)"),
+                        {value});
+        worksheet.layout =
+            Lower(value) == "window" ? WorksheetLayout::Window : WorksheetLayout::Handout;
+    } else if (Lower(value) == "a4" || Lower(value) == "letter") {
+        worksheet.paper = Lower(value) == "a4" ? TPaper::A4 : TPaper::Letter;
+    } else {
+        return Fill(Translate("CommandLine", "unknown paper '%1' (a4 or letter)"), {value});
+    }
+    return {};
+}
+
+// Writes the answer to --help or --version: the exit status.
+int Answer(std::FILE* out, std::FILE* err, const std::string& answer) {
+    if (Write(out, answer == "--version" ? Version() : Help())) return 0;
+    const int error = errno;
+    Write(err, Fill(Translate("CommandLine", "%1: cannot write to standard output: %2"),
+                    {kProgramName, std::strerror(error)}) +
+                   "\n");
+    return kWriteError;
+}
+
 } // namespace
 
 std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE* out,
@@ -161,26 +193,8 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE*
                 return Refuse(err,
                               Fill(Translate("CommandLine", "option '%1' needs a value"), {name}));
             const std::string value = joined ? std::string(word.substr(equals + 1)) : argv[++i];
-            if (name == "--worksheet") {
-                if (value.empty())
-                    return Refuse(
-                        err,
-                        Fill(Translate("CommandLine", "option '%1' needs a file name"), {name}));
-                worksheet.file = value;
-            } else if (name == "--layout") {
-                if (Lower(value) != "handout" && Lower(value) != "window")
-                    return Refuse(err, Fill(Translate("CommandLine",
-                                                      "unknown layout '%1' (handout or window)"),
-                                            {value}));
-                worksheet.layout =
-                    Lower(value) == "window" ? WorksheetLayout::Window : WorksheetLayout::Handout;
-            } else if (Lower(value) == "a4" || Lower(value) == "letter") {
-                worksheet.paper = Lower(value) == "a4" ? TPaper::A4 : TPaper::Letter;
-            } else {
-                return Refuse(
-                    err,
-                    Fill(Translate("CommandLine", "unknown paper '%1' (a4 or letter)"), {value}));
-            }
+            const std::string refusal = TakeValue(name, value, worksheet);
+            if (!refusal.empty()) return Refuse(err, refusal);
         } else if (name == "--answers" || IsInformation(name)) {
             if (joined)
                 return Refuse(
@@ -213,12 +227,5 @@ std::optional<int> ReadCommandLine(int argc, const char* const* argv, std::FILE*
                  {}),
             false);
     if (answer.empty()) return std::nullopt;
-    if (!Write(out, answer == "--version" ? Version() : Help())) {
-        const int error = errno;
-        Write(err, Fill(Translate("CommandLine", "%1: cannot write to standard output: %2"),
-                        {kProgramName, std::strerror(error)}) +
-                       "\n");
-        return kWriteError;
-    }
-    return 0;
+    return Answer(out, err, answer);
 }
