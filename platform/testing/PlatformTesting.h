@@ -11,6 +11,7 @@
 #include "../src/startup/DisplayChoice.h"
 #include "../src/startup/ScaleFactorCheck.h"
 #include "../src/startup/XConnectionWatch.h"
+#include "../src/utility/DescriptorIo.h"
 #include "../src/utility/LanguageChoice.h"
 #include "../src/utility/PseudoLanguage.h"
 #include "../src/utility/ToolkitTranslation.h"
