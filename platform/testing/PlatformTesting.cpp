@@ -7,7 +7,8 @@
 #include "ClientSettings.h"
 #include "CupsLibrary.h"
 #include "DestinationSettings.h"
-#include "DisplayProbes.h"
+#include "DisplayChoice.h"
+#include "EnvironmentForQt.h"
 #include "FontConfigLoad.h"
 #include "InputBlockingWait.h"
 #include "LayerAccess.h"
@@ -19,8 +20,6 @@
 #include "PrintLimits.h"
 #include "Printing.h"
 #include "QtConvert.h"
-#include "ScaleFactorCheck.h"
-#include "SessionBus.h"
 #include "WindowIcon.h"
 
 #include <QImage>

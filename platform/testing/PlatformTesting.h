@@ -9,7 +9,7 @@
 #include "../src/printing/InputBlockingWait.h"
 #include "../src/printing/JobFate.h"
 #include "../src/startup/DisplayChoice.h"
-#include "../src/startup/ScaleFactorCheck.h"
+#include "../src/startup/EnvironmentForQt.h"
 #include "../src/startup/XConnectionWatch.h"
 #include "../src/utility/DescriptorIo.h"
 #include "../src/utility/LanguageChoice.h"

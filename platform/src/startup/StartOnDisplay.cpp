@@ -3,12 +3,9 @@
 #include "Translation.h"
 
 #include "DisplayChoice.h"
-#include "DisplayProbes.h"
+#include "EnvironmentForQt.h"
 #include "FontConfigLoad.h"
 #include "OneLineFailure.h"
-#include "RuntimeFolder.h"
-#include "ScaleFactorCheck.h"
-#include "SessionBus.h"
 #include "XConnectionWatch.h"
 
 #include <cstdio>
