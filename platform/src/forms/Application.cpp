@@ -2,12 +2,12 @@
 #include "AfterCompleteFrame.h"
 #include "DeferredClose.h"
 #include "ErrorBox.h"
+#include "Languages.h"
 #include "LayerAccess.h"
 #include "PrintFailure.h"
 #include "PrintPreparation.h"
 #include "QtConvert.h"
 #include "StartOnDisplay.h"
-#include "ToolkitTranslation.h"
 #include "Translation.h"
 #include "WindowIcon.h"
 
