@@ -2,7 +2,7 @@
 // controls, what a bitmap holds, and the layer's replaceable sources.
 #pragma once
 
-#include "../src/canvas/ArcSweep.h"
+#include "../src/canvas/PainterCanvas.h"
 #include "../src/forms/DeferredClose.h"
 #include "../src/frame/XftDpi.h"
 #include "../src/printing/CancelToken.h"
