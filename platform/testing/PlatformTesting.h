@@ -4,7 +4,7 @@
 
 #include "../src/canvas/PainterCanvas.h"
 #include "../src/forms/DeferredClose.h"
-#include "../src/frame/XftDpi.h"
+#include "../src/frame/DesktopMetrics.h"
 #include "../src/printing/CancelToken.h"
 #include "../src/printing/InputBlockingWait.h"
 #include "../src/printing/JobFate.h"
