@@ -20,7 +20,7 @@
 #include "PrintLimits.h"
 #include "Printing.h"
 #include "QtConvert.h"
-#include "WindowIcon.h"
+#include "WindowsAtStart.h"
 
 #include <QImage>
 #include <algorithm>

@@ -3,7 +3,6 @@
 #include "LayerAccess.h"
 #include "Modal.h"
 #include "QtConvert.h"
-#include "TextBoxAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,6 @@
 // A form is a top-level Qt widget: its outer geometry, colors, tab order and activation.
 #include "Activation.h"
 #include "DeferredClose.h"
-#include "GeometryOption.h"
 #include "LayerAccess.h"
 #include "Modal.h"
 #include "Printing.h"
@@ -9,6 +8,7 @@
 #include "StartOnDisplay.h"
 #include "WindowFrame.h"
 #include "WindowManagerMessages.h"
+#include "WindowsAtStart.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
