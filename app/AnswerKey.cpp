@@ -1,14 +1,13 @@
 // The key's layout is in page pixels (96 to the inch) and fits the part of the page that A4
 // and Letter share, 793 by 1056; each figure is the window's, drawn at a fixed smaller scale
 // in paper's look.
-#include "AnswerKey.h"
+#include "Worksheet.h"
 
 #include "Board.h"
 #include "DrawPuzzle.h"
 #include "FindSolutions.h"
 #include "Identity.h"
 #include "Layout.h"
-#include "PageText.h"
 #include "PaperTexts.h"
 #include "Translation.h"
 

@@ -1,12 +1,11 @@
 // The handout's layout, in page pixels (96 to the inch), flows down the page from its heading;
 // the figures are sized in millimetres, so that the regions give a child's digit room.
-#include "Handout.h"
+#include "Worksheet.h"
 
 #include "Board.h"
 #include "DrawPuzzle.h"
 #include "Identity.h"
 #include "Layout.h"
-#include "PageText.h"
 #include "PaperTexts.h"
 #include "Translation.h"
 

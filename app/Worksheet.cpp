@@ -1,7 +1,5 @@
 #include "Worksheet.h"
 
-#include "AnswerKey.h"
-#include "Handout.h"
 #include "Identity.h"
 #include "NameApplication.h"
 #include "PaperTexts.h"

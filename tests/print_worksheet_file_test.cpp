@@ -1,12 +1,12 @@
 // The worksheet written to a file: the same page Print sends, the answer key after it, and
 // files that cannot be written.
-#include "AnswerKey.h"
 #include "AppFixture.h"
 #include "FigureGeometry.h"
 #include "FindSolutions.h"
 #include "Identity.h"
 #include "PrintedPage.h"
 #include "PrintingWindow.h"
+#include "Worksheet.h"
 
 #include <QDir>
 #include <QFile>

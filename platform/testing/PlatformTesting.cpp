@@ -4,7 +4,8 @@
 #include "Activation.h"
 #include "BitmapAccess.h"
 #include "CupsLibrary.h"
-#include "DisplayProbes.h"
+#include "DisplayChoice.h"
+#include "EnvironmentForQt.h"
 #include "FontConfigLoad.h"
 #include "InputBlockingWait.h"
 #include "LayerAccess.h"
@@ -16,9 +17,7 @@
 #include "PrintSettings.h"
 #include "Printing.h"
 #include "QtConvert.h"
-#include "ScaleFactorCheck.h"
-#include "SessionBus.h"
-#include "WindowIcon.h"
+#include "WindowsAtStart.h"
 
 #include <QImage>
 #include <algorithm>

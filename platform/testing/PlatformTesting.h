@@ -2,18 +2,17 @@
 // controls, what a bitmap holds, and the layer's replaceable sources.
 #pragma once
 
-#include "../src/canvas/ArcSweep.h"
+#include "../src/canvas/PainterCanvas.h"
 #include "../src/forms/DeferredClose.h"
-#include "../src/frame/XftDpi.h"
+#include "../src/frame/DesktopMetrics.h"
 #include "../src/printserver/CancelToken.h"
 #include "../src/printserver/JobFate.h"
 #include "../src/printwait/InputBlockingWait.h"
 #include "../src/startup/DisplayChoice.h"
-#include "../src/startup/ScaleFactorCheck.h"
+#include "../src/startup/EnvironmentForQt.h"
 #include "../src/startup/XConnectionWatch.h"
-#include "../src/utility/LanguageChoice.h"
-#include "../src/utility/PseudoLanguage.h"
-#include "../src/utility/ToolkitTranslation.h"
+#include "../src/utility/DescriptorIo.h"
+#include "../src/utility/Languages.h"
 #include "Bitmap.h"
 #include "Forms.h"
 #include "SystemMetrics.h"

@@ -1,5 +1,5 @@
 // Ray points to parametric angles: screen y grows downward, so y is negated.
-#include "ArcSweep.h"
+#include "PainterCanvas.h"
 
 #include <cmath>
 #include <numbers>

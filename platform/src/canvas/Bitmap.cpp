@@ -2,7 +2,6 @@
 // image is next looked at: a drawing replaced before anyone looks (the print look, drawn for
 // the page's vectors and then drawn over) is never rasterised.
 #include "BitmapAccess.h"
-#include "BitmapPainting.h"
 #include "PainterCanvas.h"
 
 #include <QImage>

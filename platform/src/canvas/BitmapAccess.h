@@ -1,4 +1,4 @@
-// The canvas's own way into a bitmap: the image behind it and the drawing it keeps.
+// The layer's ways into a bitmap: the image and drawing behind it, and painting it in a control.
 #pragma once
 
 #include "Bitmap.h"
@@ -6,6 +6,7 @@
 #include <cstddef>
 
 class QImage;
+class QPainter;
 
 // TBitmap names this struct its friend; only the layer's sources and its testing seam include
 // this header.
@@ -15,3 +16,8 @@ struct BitmapAccess {
     // The drawing operations a bitmap keeps for replay.
     static std::size_t ReplayLength(const TBitmap& bitmap);
 };
+
+// Paints the bitmap with its top-left at the painter's origin, in logical pixels: as the
+// raster image, or (asVectors) by replaying the drawing operations since the last fill that
+// covered the whole surface, which stays sharp at any resolution.
+void PaintBitmap(const TBitmap& bitmap, QPainter& painter, bool asVectors);

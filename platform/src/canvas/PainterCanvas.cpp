@@ -2,7 +2,6 @@
 // later (a bitmap replays its operations onto paper) with the state it was called with.
 #include "PainterCanvas.h"
 
-#include "ArcSweep.h"
 #include "QtConvert.h"
 
 #include <QFontMetrics>

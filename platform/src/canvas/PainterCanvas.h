@@ -1,4 +1,4 @@
-// The canvas operations as paintings on a QPainter: one drawing of them for bitmap and page.
+// Canvas operations as QPainter paintings, arcs in Qt's angles: one drawing for bitmap and page.
 #pragma once
 
 #include "Graphics.h"
@@ -6,6 +6,15 @@
 #include <functional>
 
 class QPainter;
+
+// Angles in degrees, counter-clockwise on screen from the right-hand horizontal, measured as
+// the ellipse's parametric angle; the sweep is in (0, 360], a full ellipse when the rays meet.
+struct ArcSweep {
+    double startDegrees;
+    double sweepDegrees;
+};
+
+ArcSweep ArcSweepFromRays(const TRect& box, TPoint start, TPoint end);
 
 // A canvas whose every operation becomes one painting on a QPainter, in the canvas's own
 // pixels, with the pen, brush and font the canvas has when the operation is called. Arcs are

@@ -1,5 +1,5 @@
 // Shrinking a font one pixel at a time until the designed lines fit their box.
-#include "TextFit.h"
+#include "QtConvert.h"
 
 #include <QTextLayout>
 

@@ -1,5 +1,5 @@
 // Watches a window's paints and activation and runs the deferred work once both have happened.
-#include "AfterCompleteFrame.h"
+#include "WindowsAtStart.h"
 
 #include <QEvent>
 #include <QTimer>

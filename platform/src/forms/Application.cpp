@@ -1,14 +1,13 @@
 // The application object on QApplication: start-up, forms, the message loop and handlers.
-#include "AfterCompleteFrame.h"
 #include "DeferredClose.h"
-#include "ErrorBox.h"
+#include "Languages.h"
 #include "LayerAccess.h"
+#include "Modal.h"
 #include "Printing.h"
 #include "QtConvert.h"
 #include "StartOnDisplay.h"
-#include "ToolkitTranslation.h"
 #include "Translation.h"
-#include "WindowIcon.h"
+#include "WindowsAtStart.h"
 
 #include <QApplication>
 #include <QIcon>

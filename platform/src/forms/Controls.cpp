@@ -1,10 +1,8 @@
 // Controls on Qt widgets: buttons, the memo and the image control that shows a bitmap.
-#include "BitmapPainting.h"
+#include "BitmapAccess.h"
 #include "LayerAccess.h"
 #include "Modal.h"
 #include "QtConvert.h"
-#include "TextBoxAccessible.h"
-#include "TextFit.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

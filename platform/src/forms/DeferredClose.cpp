@@ -1,7 +1,7 @@
 #include "DeferredClose.h"
 
-#include "CloseRequest.h"
 #include "InputBlockingWait.h"
+#include "WindowManagerMessages.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>

@@ -1,12 +1,12 @@
 // The positioned message dialog.
 #include "Dialogs.h"
 
-#include "FrameExtents.h"
 #include "LayerAccess.h"
 #include "Modal.h"
 #include "QtConvert.h"
 #include "Translation.h"
 #include "WindowFrame.h"
+#include "WindowManagerMessages.h"
 
 #include <QApplication>
 #include <QMessageBox>

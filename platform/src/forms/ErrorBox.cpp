@@ -1,9 +1,8 @@
 // The error box is a critical message box with an OK button.
-#include "ErrorBox.h"
+#include "Modal.h"
 
 #include "DeferredClose.h"
 #include "LayerAccess.h"
-#include "Modal.h"
 #include "Printing.h"
 #include "QtConvert.h"
 #include "Translation.h"

@@ -1,14 +1,14 @@
 // A form is a top-level Qt widget: its outer geometry, colors, tab order and activation.
 #include "Activation.h"
 #include "DeferredClose.h"
-#include "FrameExtents.h"
-#include "GeometryOption.h"
 #include "LayerAccess.h"
 #include "Modal.h"
 #include "Printing.h"
 #include "QtConvert.h"
 #include "StartOnDisplay.h"
 #include "WindowFrame.h"
+#include "WindowManagerMessages.h"
+#include "WindowsAtStart.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

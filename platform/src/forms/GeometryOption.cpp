@@ -1,5 +1,5 @@
 // The main window's rectangle as Qt's -geometry option asks for it, read as X programs read it.
-#include "GeometryOption.h"
+#include "WindowsAtStart.h"
 
 #include <charconv>
 #include <optional>

@@ -1,6 +1,4 @@
 // Qt's own accessibility for a text box, with its edits let through only when input would be.
-#include "TextBoxAccessible.h"
-
 #include "Modal.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 // An embedded icon keeps its theme name, so that whatever asks the icon for its name (a
 // platform that hands the desktop names rather than pixels) finds the desktop entry's.
-#include "WindowIcon.h"
+#include "WindowsAtStart.h"
 
 #include <QDirIterator>
 #include <QIcon>

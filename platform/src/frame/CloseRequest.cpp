@@ -1,4 +1,5 @@
-#include "CloseRequest.h"
+// The window manager's request to close a window, read from the native event before Qt sees it.
+#include "WindowManagerMessages.h"
 
 #include <QGuiApplication>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The X window manager's frame around a window, asked for before the window is mapped.
-#include "FrameExtents.h"
+#include "WindowManagerMessages.h"
 
 #include <QGuiApplication>
 #include <QWidget>

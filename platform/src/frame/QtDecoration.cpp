@@ -1,5 +1,5 @@
 // Qt's own window decoration on Wayland: whether it is drawn, and the room it gives a title.
-#include "QtDecoration.h"
+#include "DesktopMetrics.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>

@@ -1,7 +1,6 @@
 // Non-client metrics read from the desktop as Qt sees it.
+#include "DesktopMetrics.h"
 #include "MetricsSource.h"
-#include "QtDecoration.h"
-#include "XftDpi.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,5 +1,5 @@
 // The font resolution X programs draw text at, window managers included.
-#include "XftDpi.h"
+#include "DesktopMetrics.h"
 
 #include <QGuiApplication>
 #include <algorithm>

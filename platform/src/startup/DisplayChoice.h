@@ -1,4 +1,4 @@
-// Which of Qt's platforms the program starts on, decided from the environment and what answers.
+// Which of Qt's platforms the program starts on, from the environment and the machine's answers.
 #pragma once
 
 #include <functional>
@@ -36,3 +36,13 @@ struct PlatformChoice {
 // windows are placed at; then a Wayland compositor that answers, when Qt's plugin for it is
 // installed.
 PlatformChoice ChoosePlatform(const DisplaySettings& settings, const DisplayProbes& probes);
+
+// Each probe is cheap: one X connection handshake, one round trip on a socket, a few file
+// look-ups; a display that accepts and then says nothing counts as none after a second or two.
+// An X connection that answered stays open as long as the probes (copies included) do: keep
+// them until Qt has made its own connection.
+DisplayProbes SystemDisplayProbes();
+
+// Whether the X server at display still completes the handshake of a fresh connection within
+// the probes' limit; the connection is closed again.
+bool XServerStillAnswers(const std::string& display);

@@ -1,6 +1,6 @@
 // Asking the machine what can be reached: libxcb for X, a Unix socket for Wayland, files for
 // plugins.
-#include "DisplayProbes.h"
+#include "DisplayChoice.h"
 
 #include "SocketAnswers.h"
 #include "WithinLimit.h"

@@ -1,5 +1,5 @@
 // The runtime folder Qt falls back on when the session names none, named before Qt starts.
-#include "RuntimeFolder.h"
+#include "EnvironmentForQt.h"
 
 #include <QDir>
 #include <cerrno>

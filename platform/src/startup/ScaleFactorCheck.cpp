@@ -1,5 +1,5 @@
 // Qt's scale factor from the environment, checked before Qt reads it.
-#include "ScaleFactorCheck.h"
+#include "EnvironmentForQt.h"
 #include "Translation.h"
 
 #include <QByteArray>

@@ -1,5 +1,5 @@
 // The desktop's session bus, asked before Qt starts whether it answers.
-#include "SessionBus.h"
+#include "EnvironmentForQt.h"
 #include "Translation.h"
 
 #include "SocketAnswers.h"

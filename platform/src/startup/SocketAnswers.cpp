@@ -1,6 +1,8 @@
 // Whether a peer on a stream socket answers at all, within a limit.
 #include "SocketAnswers.h"
 
+#include "DescriptorIo.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -18,51 +20,18 @@ using Clock = std::chrono::steady_clock;
 // for a Unix socket's queue, and a peer that is merely busy takes one in a few milliseconds.
 constexpr std::chrono::milliseconds kRetry(10);
 
-// The milliseconds left until deadline, for poll; at least 0.
-int Left(Clock::time_point deadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    return left.count() > 0 ? int(left.count()) : 0;
-}
-
-// Waits for events on fd until deadline; whether they came.
-bool Await(int fd, short events, Clock::time_point deadline) {
-    for (;;) {
-        pollfd ready{fd, events, 0};
-        const int got = poll(&ready, 1, Left(deadline));
-        if (got == 1) return (ready.revents & events) != 0;
-        if (got == 0 || errno != EINTR) return false;
-    }
-}
-
 // Connects the non-blocking fd before deadline (Answered: connected, nothing asked yet). A
 // full listen queue (EAGAIN) is tried again until then: a peer that never accepts counts as
 // one that never answers.
 SocketReply Connect(int fd, const sockaddr* address, socklen_t length, Clock::time_point deadline) {
     for (;;) {
-        if (connect(fd, address, length) == 0) return SocketReply::Answered;
-        if (errno == EINPROGRESS) {
-            if (!Await(fd, POLLOUT, deadline)) return SocketReply::Silent;
-            int error = 0;
-            socklen_t size = sizeof error;
-            return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0
-                       ? SocketReply::Answered
-                       : SocketReply::Unreachable;
-        }
-        if (errno != EAGAIN && errno != EINTR) return SocketReply::Unreachable;
+        const int error = ConnectBefore(fd, address, length, deadline);
+        if (error == 0) return SocketReply::Answered;
+        if (error == ETIMEDOUT) return SocketReply::Silent;
+        if (error != EAGAIN && error != EINTR) return SocketReply::Unreachable;
         if (Clock::now() >= deadline) return SocketReply::Silent;
         std::this_thread::sleep_for(std::min<Clock::duration>(kRetry, deadline - Clock::now()));
     }
-}
-
-bool Send(int fd, std::string_view bytes, Clock::time_point deadline) {
-    while (!bytes.empty()) {
-        const ssize_t sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent >= 0)
-            bytes.remove_prefix(std::size_t(sent));
-        else if ((errno != EAGAIN && errno != EINTR) || !Await(fd, POLLOUT, deadline))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -74,7 +43,8 @@ SocketReply AskSocket(const sockaddr* address, socklen_t length, std::string_vie
     SocketReply reply = Connect(fd, address, length, deadline);
     char byte;
     if (reply == SocketReply::Answered)
-        reply = Send(fd, greeting, deadline) && Await(fd, POLLIN, deadline) &&
+        reply = WriteEverything(fd, greeting, deadline) == 0 &&
+                        AwaitBefore(fd, POLLIN, deadline) == 0 &&
                         recv(fd, &byte, 1, MSG_DONTWAIT) == 1
                     ? SocketReply::Answered
                     : SocketReply::Silent;

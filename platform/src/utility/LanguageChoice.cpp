@@ -1,5 +1,5 @@
 // The locale's languages as gettext reads them, and the first one the program has.
-#include "LanguageChoice.h"
+#include "Languages.h"
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
 // The pseudo-language, accented from Latin-1 and Latin Extended-A only, which every Latin face has.
-#include "PseudoLanguage.h"
+#include "Languages.h"
 
 #include <cctype>
 #include <string_view>

@@ -1,10 +1,8 @@
 // One translator for the whole process, read once at start-up and only read afterwards.
 #include "Translation.h"
 
-#include "LanguageChoice.h"
-#include "PseudoLanguage.h"
+#include "Languages.h"
 #include "QtString.h"
-#include "ToolkitTranslation.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,7 @@
 // Bytes written to a file whole or not at all, and to standard output with every write checked.
 #include "WholeFile.h"
 
+#include "DescriptorIo.h"
 #include "Exception.h"
 #include "Translation.h"
 
@@ -11,7 +12,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <iterator>
-#include <poll.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,17 +47,7 @@ private:
 // Every byte, or an exception; a descriptor left non-blocking by whoever opened it is waited on.
 void WriteAll(int fd, std::string_view bytes) {
     const WriteSignalsAsErrors guard;
-    while (!bytes.empty()) {
-        const ssize_t written = write(fd, bytes.data(), bytes.size());
-        if (written >= 0) {
-            bytes.remove_prefix(size_t(written));
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            pollfd ready{fd, POLLOUT, 0};
-            if (poll(&ready, 1, -1) < 0 && errno != EINTR) FailWith(errno);
-        } else if (errno != EINTR) {
-            FailWith(errno);
-        }
-    }
+    if (const int error = WriteEverything(fd, bytes, kNoDeadline); error != 0) FailWith(error);
 }
 
 void CloseChecked(int fd) {

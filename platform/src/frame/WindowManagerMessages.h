@@ -1,7 +1,9 @@
-// The X window manager's frame around a window, asked for before the window is mapped.
+// The X window manager's messages about a window: the frame it will draw, and its request to close.
 #pragma once
 
+#include <QByteArray>
 #include <QMargins>
+#include <QWindow>
 #include <optional>
 
 class QWidget;
@@ -22,3 +24,8 @@ private:
     unsigned window_ = 0;
     unsigned extentsAtom_ = 0;
 };
+
+// The window that this native event asks to close on the window manager's behalf (its close
+// button, a pager, a keyboard shortcut), or 0 when the event is no such request. The toolkit
+// drops such a request for a window that a modal dialog blocks; this sees it first.
+WId WindowManagerCloseOf(const QByteArray& eventType, const void* message);
