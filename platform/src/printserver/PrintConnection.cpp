@@ -2,6 +2,7 @@
 #include "PrintConnection.h"
 
 #include "CancelToken.h"
+#include "DescriptorIo.h"
 #include "Exception.h"
 #include "PrintLimits.h"
 #include "PrintSettings.h"
@@ -12,9 +13,9 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
-#include <poll.h>
 #include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -46,18 +47,9 @@ int ConnectError(const Cups& cups, http_addrlist_t* addresses) {
     const int fd =
         socket(addresses->addr.addr.sa_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return errno;
-    int error = 0;
-    if (connect(fd, &addresses->addr.addr, socklen_t(cups.httpAddrLength(&addresses->addr))) != 0) {
-        error = errno;
-        if (error == EINPROGRESS) {
-            pollfd wait{fd, POLLOUT, 0};
-            socklen_t size = sizeof(error);
-            error =
-                poll(&wait, 1, 200) == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0
-                    ? error
-                    : ETIMEDOUT;
-        }
-    }
+    const int error =
+        ConnectBefore(fd, &addresses->addr.addr, socklen_t(cups.httpAddrLength(&addresses->addr)),
+                      std::chrono::steady_clock::now() + std::chrono::milliseconds(200));
     close(fd);
     return error;
 }
