@@ -1,3 +1,4 @@
+// The program's name, class and desktop entry handed to the application object.
 #include "NameApplication.h"
 
 #include "Identity.h"

@@ -1,3 +1,4 @@
+// The program's entry: the command line, then the worksheet or the window.
 #include "TavenicRings.h"
 
 #include "CommandLine.h"

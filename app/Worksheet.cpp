@@ -1,3 +1,4 @@
+// The worksheet file: its pages in the layout asked for, and the answer key when asked.
 #include "Worksheet.h"
 
 #include "Identity.h"

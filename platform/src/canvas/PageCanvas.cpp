@@ -1,3 +1,4 @@
+// The canvas on a PDF page, drawing through the same painter calls as the bitmap.
 #include "PageCanvas.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// A close request held while a print waits or its error box is open, carried out afterwards.
 #include "DeferredClose.h"
 
 #include "InputBlockingWait.h"

@@ -1,3 +1,4 @@
+// Pages written to a PDF file: windows rendered as printed, and pages drawn on the page canvas.
 #include "PdfFile.h"
 
 #include "LayerAccess.h"
