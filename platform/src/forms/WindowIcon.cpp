@@ -1,3 +1,5 @@
+// The window icon from the embedded pixmaps, named as the desktop entry's.
+//
 // An embedded icon keeps its theme name, so that whatever asks the icon for its name (a
 // platform that hands the desktop names rather than pixels) finds the desktop entry's.
 #include "WindowsAtStart.h"

@@ -1,3 +1,5 @@
+// The end of prints at terminating signals and at exit.
+//
 // A signal handler may do next to nothing: it wakes the user-interface thread through a pipe,
 // and that thread ends the prints and then lets the signal take its ordinary course.
 #include "Printing.h"

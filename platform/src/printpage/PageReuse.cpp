@@ -1,3 +1,5 @@
+// The print's page kept while the window is unchanged, known by a key recorded from its drawing.
+//
 // The record behind a page's key: a paint device and engine that take down, byte for byte,
 // what the PDF writer's engine would be given.
 #include "PageRendering.h"

@@ -1,3 +1,5 @@
+// The print server's answers read within a bound on their size.
+//
 // libcups's own reading of an answer keeps all of it in memory, however long, and gives up on
 // a server that pauses longer than the connection's wait interval in the middle of one: the
 // answers are read here instead, through a reader that counts what it holds.

@@ -1,3 +1,5 @@
+// The wait on the user-interface thread: windows painted, input dropped, a precise deadline.
+//
 // Input is dropped by an application-wide event filter rather than deferred with
 // QEventLoop::ExcludeUserInputEvents, which keeps the input and delivers it once the wait is
 // over: clicks on a frozen window would then run again afterwards.
